@@ -1,0 +1,117 @@
+// Identity of an item (id, identifier, object kind) and the sets and lists of identities.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "objectmodel/strpp.h"
+
+// Object kind codes of a definition.
+enum enumDDObjectKind : std::int32_t {
+    DD_KIND_VARIABLE = 0,
+    DD_KIND_COMMAND = 1,
+    DD_KIND_MENU = 2,
+    DD_KIND_EDIT_DISPLAY = 3,
+    DD_KIND_METHOD = 4,
+    DD_KIND_REFRESH = 5,
+    DD_KIND_UNIT = 6,
+    DD_KIND_WRITE_AS_ONE = 7,
+    DD_KIND_ARRAY = 8,
+    DD_KIND_COLLECTION = 9,
+    DD_KIND_ITEM_ARRAY = 10,
+    DD_KIND_CONNECTION = 11,
+    DD_KIND_BLOCK = 12,
+    DD_KIND_RECORD = 13,
+    DD_KIND_VARIABLE_LIST = 15,
+    DD_KIND_RESPONSE_CODES = 18,
+    DD_KIND_NONE = -1,
+};
+
+class CDDDefinition {
+public:
+    // An empty definition: id 0, no identifier, no kind.
+    CDDDefinition() = default;
+    CDDDefinition(std::int32_t id, const CStrPP& name, std::int32_t kind)
+        : id_(id), kind_(kind), name_(name) {}
+    CDDDefinition(const CDDDefinition&) = default;
+    CDDDefinition& operator=(const CDDDefinition&) = default;
+    virtual ~CDDDefinition() = default;
+
+    std::int32_t getID() const { return id_; }
+    CStrPP getName() const { return name_; }
+    const CStrPP& name() const { return name_; }
+    std::int32_t getKind() const { return kind_; }
+    bool isEmpty() const { return id_ == 0 && kind_ == DD_KIND_NONE && name_.Length() == 0; }
+
+    friend bool operator==(const CDDDefinition& a, const CDDDefinition& b) {
+        return a.id_ == b.id_ && a.kind_ == b.kind_ && a.name_ == b.name_;
+    }
+
+private:
+    std::int32_t id_ = 0;
+    std::int32_t kind_ = DD_KIND_NONE;
+    CStrPP name_;
+};
+
+// An ordered set of definitions; Insert keeps a copy, repeats included.
+class CDDDefinitionSet {
+public:
+    CDDDefinitionSet() = default;
+    CDDDefinitionSet(const CDDDefinitionSet&) = default;
+    CDDDefinitionSet& operator=(const CDDDefinitionSet&) = default;
+    virtual ~CDDDefinitionSet() = default;
+
+    void Insert(const CDDDefinition& definition) { items_.push_back(definition); }
+    int GetCount() const { return static_cast<int>(items_.size()); }
+    const std::vector<CDDDefinition>& items() const { return items_; }
+
+private:
+    std::vector<CDDDefinition> items_;
+};
+
+// The variables of a relation (changed or re-read variables).
+class CDDVariableDefinitionSet : public CDDDefinitionSet {
+public:
+    using CDDDefinitionSet::CDDDefinitionSet;
+};
+
+// An ordered list of definitions (the methods of an action list).
+class CDDDefinitionList {
+public:
+    struct Entry {
+        CDDDefinition definition;
+        std::int32_t first;
+        std::int32_t second;
+    };
+
+    CDDDefinitionList() = default;
+    CDDDefinitionList(const CDDDefinitionList&) = default;
+    CDDDefinitionList& operator=(const CDDDefinitionList&) = default;
+    virtual ~CDDDefinitionList() = default;
+
+    void Add(const CDDDefinition& definition, std::int32_t first, std::int32_t second) {
+        entries_.push_back({definition, first, second});
+    }
+    int GetCount() const { return static_cast<int>(entries_.size()); }
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+// A reference to one transaction of a command.
+class CDDTransactionRef {
+public:
+    CDDTransactionRef(int transaction, const CDDDefinition& command)
+        : transaction_(transaction), command_(command) {}
+    CDDTransactionRef(const CDDTransactionRef&) = default;
+    CDDTransactionRef& operator=(const CDDTransactionRef&) = default;
+    virtual ~CDDTransactionRef() = default;
+
+    int getTransaction() const { return transaction_; }
+    const CDDDefinition& getCommand() const { return command_; }
+
+private:
+    int transaction_;
+    CDDDefinition command_;
+};

@@ -1,0 +1,59 @@
+// Operation log of an item object: every operation made on the item and on its attached
+// parts, in order, with its arguments. Off by default, so that it costs one test per
+// operation; a host or a test switches it on per object.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "objectmodel/common_variant.h"
+
+struct OpRecord {
+    std::string op;                       // "putLabel", "type.putSize", "class.putClassInfo", ...
+    std::vector<CDDCommonVariant> args;   // typed, as given
+};
+
+class OpLog {
+public:
+    bool enabled() const { return enabled_; }
+    void enable(bool on) { enabled_ = on; }
+    void clear() { records_.clear(); }
+    const std::vector<OpRecord>& records() const { return records_; }
+
+    void add(const char* path, const char* op, std::vector<CDDCommonVariant> args) {
+        records_.push_back({std::string(path) + op, std::move(args)});
+    }
+
+private:
+    bool enabled_ = false;
+    std::vector<OpRecord> records_;
+};
+
+// Base of every part that can be attached to an item: it logs into the item's log under
+// a path ("type.", "class.", "menuItems.", ...). A detached part logs nothing; a copy
+// starts detached.
+class CDDLogged {
+public:
+    CDDLogged() = default;
+    CDDLogged(const CDDLogged&) {}
+    CDDLogged& operator=(const CDDLogged&) { return *this; }
+    virtual ~CDDLogged() = default;
+
+    void attachLog(OpLog* log, const char* path) {
+        log_ = log;
+        path_ = path;
+        onAttach();
+    }
+
+protected:
+    bool logging() const { return log_ && log_->enabled(); }
+    template <typename... Args>
+    void record(const char* op, Args&&... args) {
+        if (logging()) log_->add(path_, op, {CDDCommonVariant(std::forward<Args>(args))...});
+    }
+    // Parts that hold further parts re-attach them here.
+    virtual void onAttach() {}
+    OpLog* log_ = nullptr;
+    const char* path_ = "";
+};

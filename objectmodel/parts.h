@@ -1,0 +1,410 @@
+// Parts of item objects: classes, types with their entries, menu entries, collection
+// members, item-array elements, command addressing, transactions and data items.
+// Ownership: an operation named set... takes the pointer and owns it (a part it replaces
+// is freed); Add, Insert and put... copy what they are given.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "objectmodel/common_variant.h"
+#include "objectmodel/definition.h"
+#include "objectmodel/oplog.h"
+#include "objectmodel/strpp.h"
+
+// Enumerations of the object model pass as 32-bit codes.
+using enumDDVariableType = std::int32_t;            // 0 float, 2 signed, 3 unsigned, 4 enum, 5 bit enum, 7 string, 18 time stamp
+using enumDDVariableClassType = std::int32_t;       // class index 0..18
+using enumDDMethodClass = std::int32_t;             // class index 0..18
+using enumDDVariableHandlingType = std::int32_t;    // 0 write, 1 read
+using enumDDAccessType = std::int32_t;              // 0 online, 1 offline
+using enumDDCommandOperationType = std::int32_t;    // 2 read, 3 write
+using enumDDDataItemType = std::int32_t;            // 1 reference to a variable, 0 constant
+using enumDDBlockType = std::int32_t;               // 0 physical, 1 transducer, 2 function
+using enumDDBlockKind = std::int32_t;
+using enumDDMenuItemQualificationType = std::int32_t;  // 1 read-only, 3 as given
+
+inline constexpr int kDDClassCount = 19;
+
+// Class flags of a variable or a method, indices 0 to 18.
+class CDDClassFlags : public CDDLogged {
+public:
+    void putClassInfo(std::int32_t index, bool value) {
+        record("putClassInfo", index, value);
+        if (index >= 0 && index < kDDClassCount) flags_[index] = value;
+    }
+    bool getClassInfo(std::int32_t index) const {
+        return index >= 0 && index < kDDClassCount && flags_[index];
+    }
+    std::vector<int> setIndices() const {
+        std::vector<int> out;
+        for (int i = 0; i < kDDClassCount; ++i)
+            if (flags_[i]) out.push_back(i);
+        return out;
+    }
+
+private:
+    bool flags_[kDDClassCount] = {};
+};
+
+class CDDVariableClass : public CDDClassFlags {};
+class CDDMethodClass : public CDDClassFlags {};
+
+// ---- entries of a type ----
+
+class CDDEnumerator {
+public:
+    CDDEnumerator() = default;
+    virtual ~CDDEnumerator() = default;
+    void putValue(std::int32_t value) { value_ = value; }
+    void putDescription(const CStrPP& text) { description_ = text; }
+    void putHelp(const CStrPP& text) { help_ = text; }
+    std::int32_t getValue() const { return value_; }
+    const CStrPP& getDescription() const { return description_; }
+    const CStrPP& getHelp() const { return help_; }
+
+private:
+    std::int32_t value_ = 0;
+    CStrPP description_;
+    CStrPP help_;
+};
+
+class CDDBitEnumerator {
+public:
+    explicit CDDBitEnumerator(std::int32_t mask = 0) : mask_(mask) {}
+    virtual ~CDDBitEnumerator() = default;
+    void putDescription(const CStrPP& text) { description_ = text; }
+    void putHelp(const CStrPP& text) { help_ = text; }
+    void putMethod(const CDDDefinition& method) { method_ = method; }
+    std::int32_t getMask() const { return mask_; }
+    const CStrPP& getDescription() const { return description_; }
+    const CStrPP& getHelp() const { return help_; }
+    const CDDDefinition& getMethod() const { return method_; }
+
+private:
+    std::int32_t mask_;
+    CStrPP description_;
+    CStrPP help_;
+    CDDDefinition method_;
+};
+
+class CDDDedicatedValue {
+public:
+    explicit CDDDedicatedValue(const CDDCommonVariant& value = CDDCommonVariant()) : value_(value) {}
+    virtual ~CDDDedicatedValue() = default;
+    void putDescription(const CStrPP& text) { description_ = text; }
+    void putHelp(const CStrPP& text) { help_ = text; }
+    const CDDCommonVariant& getValue() const { return value_; }
+    const CStrPP& getDescription() const { return description_; }
+    const CStrPP& getHelp() const { return help_; }
+
+private:
+    CDDCommonVariant value_;
+    CStrPP description_;
+    CStrPP help_;
+};
+
+class CDDEnumeratorSet : public CDDLogged {
+public:
+    void Add(const CDDEnumerator& entry) {
+        record("Add", entry.getValue(), entry.getDescription(), entry.getHelp());
+        entries_.push_back(entry);
+    }
+    const std::vector<CDDEnumerator>& entries() const { return entries_; }
+
+private:
+    std::vector<CDDEnumerator> entries_;
+};
+
+class CDDBitEnumeratorSet : public CDDLogged {
+public:
+    void Add(const CDDBitEnumerator& entry) {
+        record("Add", DDLong(entry.getMask()), entry.getDescription(), entry.getHelp());
+        entries_.push_back(entry);
+    }
+    const std::vector<CDDBitEnumerator>& entries() const { return entries_; }
+
+private:
+    std::vector<CDDBitEnumerator> entries_;
+};
+
+class CDDDedicatedValueSet : public CDDLogged {
+public:
+    void Add(const CDDDedicatedValue& entry) {
+        record("Add", entry.getValue(), entry.getDescription(), entry.getHelp());
+        entries_.push_back(entry);
+    }
+    const std::vector<CDDDedicatedValue>& entries() const { return entries_; }
+
+private:
+    std::vector<CDDDedicatedValue> entries_;
+};
+
+// The data type of a variable with its formats, ranges, values and entries.
+class CDDType : public CDDLogged {
+public:
+    explicit CDDType(enumDDVariableType code) : code_(code) {}
+    CDDType(const CDDType&) = default;
+    ~CDDType() override = default;
+
+    void putSize(int size) { record("putSize", size); size_ = size; }
+    void putScalingFactor(double factor) { record("putScalingFactor", factor); scaling_ = factor; }
+    void putDisplayFormat(const CStrPP& format) { record("putDisplayFormat", format); display_ = format; }
+    void putEditFormat(const CStrPP& format) { record("putEditFormat", format); edit_ = format; }
+    void putMaxRangeNo(int number) { record("putMaxRangeNo", number); maxRangeNo_ = number; }
+    void putMinValues(int range, const CDDCommonVariant& value) { record("putMinValues", range, value); min_[range] = value; }
+    void putMaxValues(int range, const CDDCommonVariant& value) { record("putMaxValues", range, value); max_[range] = value; }
+    void putDefaultValue(const CDDCommonVariant& value) { record("putDefaultValue", value); default_ = value; }
+    void putInitialValue(const CDDCommonVariant& value) { record("putInitialValue", value); initial_ = value; }
+    void putMaxEnumIndex(std::int32_t index) { record("putMaxEnumIndex", DDLong(index)); maxEnum_ = index; }
+    void putMaxBitEnumIndex(std::int32_t index) { record("putMaxBitEnumIndex", DDLong(index)); maxBitEnum_ = index; }
+
+    CDDEnumeratorSet* getEnumeratorSet() { return &enumerators_; }
+    CDDBitEnumeratorSet* getBitEnumeratorSet() { return &bitEnumerators_; }
+    CDDDedicatedValueSet* getDedicatedValues() { return &dedicated_; }
+    const CDDEnumeratorSet& enumerators() const { return enumerators_; }
+    const CDDBitEnumeratorSet& bitEnumerators() const { return bitEnumerators_; }
+    const CDDDedicatedValueSet& dedicatedValues() const { return dedicated_; }
+
+    enumDDVariableType getTypeCode() const { return code_; }
+    const std::optional<int>& getSize() const { return size_; }
+    const std::optional<double>& getScalingFactor() const { return scaling_; }
+    const std::optional<CStrPP>& getDisplayFormat() const { return display_; }
+    const std::optional<CStrPP>& getEditFormat() const { return edit_; }
+    const std::optional<int>& getMaxRangeNo() const { return maxRangeNo_; }
+    const std::map<int, CDDCommonVariant>& getMinValues() const { return min_; }
+    const std::map<int, CDDCommonVariant>& getMaxValues() const { return max_; }
+    const std::optional<CDDCommonVariant>& getDefaultValue() const { return default_; }
+    const std::optional<CDDCommonVariant>& getInitialValue() const { return initial_; }
+    const std::optional<std::int32_t>& getMaxEnumIndex() const { return maxEnum_; }
+    const std::optional<std::int32_t>& getMaxBitEnumIndex() const { return maxBitEnum_; }
+
+protected:
+    void onAttach() override;
+
+private:
+    enumDDVariableType code_;
+    std::optional<int> size_;
+    std::optional<double> scaling_;
+    std::optional<CStrPP> display_;
+    std::optional<CStrPP> edit_;
+    std::optional<int> maxRangeNo_;
+    std::map<int, CDDCommonVariant> min_;
+    std::map<int, CDDCommonVariant> max_;
+    std::optional<CDDCommonVariant> default_;
+    std::optional<CDDCommonVariant> initial_;
+    std::optional<std::int32_t> maxEnum_;
+    std::optional<std::int32_t> maxBitEnum_;
+    CDDEnumeratorSet enumerators_;
+    CDDBitEnumeratorSet bitEnumerators_;
+    CDDDedicatedValueSet dedicated_;
+};
+
+// ---- menu entries ----
+
+class CDDMenuItem {
+public:
+    CDDMenuItem() = default;
+    explicit CDDMenuItem(const CDDDefinition& definition) : definition_(definition) {}
+    virtual ~CDDMenuItem() = default;
+
+    void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
+    void putQualification(enumDDMenuItemQualificationType qualifier, bool value);
+    void putDescription(const CStrPP& text) { description_ = text; }
+    void putHelp(const CStrPP& text) { help_ = text; }
+
+    const CDDDefinition& getDefinition() const { return definition_; }
+    const std::vector<std::int32_t>& getQualifications() const { return qualifiers_; }
+    const std::optional<CStrPP>& getDescription() const { return description_; }
+    const std::optional<CStrPP>& getHelp() const { return help_; }
+
+private:
+    CDDDefinition definition_;
+    std::vector<std::int32_t> qualifiers_;
+    std::optional<CStrPP> description_;
+    std::optional<CStrPP> help_;
+};
+
+class CDDMenuItemList : public CDDLogged {
+public:
+    CDDMenuItemList() = default;
+    void Add(const CDDMenuItem& item, std::int32_t first, std::int32_t second);
+    const std::vector<CDDMenuItem>& items() const { return items_; }
+
+private:
+    std::vector<CDDMenuItem> items_;
+};
+
+// ---- collection members and item-array elements ----
+
+class CDDMember {
+public:
+    CDDMember() = default;
+    explicit CDDMember(CStrPP name) : name_(std::move(name)) {}
+    virtual ~CDDMember() = default;
+
+    void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
+    void putDescription(const CStrPP& text) { description_ = text; }
+    void putHelp(const CStrPP& text) { help_ = text; }
+    const CStrPP& getName() const { return name_; }
+    const CDDDefinition& getDefinition() const { return definition_; }
+    CStrPP getDescription() const { return description_; }
+    CStrPP getHelp() const { return help_; }
+
+private:
+    CStrPP name_;
+    CDDDefinition definition_;
+    CStrPP description_;
+    CStrPP help_;
+};
+
+class CDDMemberSet : public CDDLogged {
+public:
+    void Add(const CDDMember& member) {
+        record("Add", member.getName(), DDLong(member.getDefinition().getID()),
+               member.getDescription(), member.getHelp());
+        members_.push_back(member);
+    }
+    // The member of that name, or null.
+    CDDMember* getItem(const CStrPP& name);
+    const std::vector<CDDMember>& members() const { return members_; }
+
+private:
+    std::vector<CDDMember> members_;
+};
+
+class CDDElement {
+public:
+    CDDElement() = default;
+    virtual ~CDDElement() = default;
+    void putValue(int index) { index_ = index; }
+    void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
+    void putDescription(const CStrPP& text) { description_ = text; }
+    void putHelp(const CStrPP& text) { help_ = text; }
+    int getValue() const { return index_; }
+    const CDDDefinition& getDefinition() const { return definition_; }
+    const CStrPP& getDescription() const { return description_; }
+    const CStrPP& getHelp() const { return help_; }
+
+private:
+    int index_ = 0;
+    CDDDefinition definition_;
+    CStrPP description_;
+    CStrPP help_;
+};
+
+class CDDElementSet : public CDDLogged {
+public:
+    struct Entry {
+        int index;
+        CDDElement element;
+    };
+    CDDElementSet() = default;
+    void Add(const int& index, const CDDElement& element) {
+        record("Add", index, element.getValue(), DDLong(element.getDefinition().getID()),
+               element.getDescription(), element.getHelp());
+        entries_.push_back({index, element});
+    }
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+// ---- command addressing, transactions and data items ----
+
+class CDDIndex {
+public:
+    explicit CDDIndex(std::int32_t index) : index_(index) {}
+    virtual ~CDDIndex() = default;
+    std::int32_t getIndex() const { return index_; }
+
+private:
+    std::int32_t index_;
+};
+
+class CDDSlot {
+public:
+    explicit CDDSlot(std::int32_t slot) : slot_(slot) {}
+    virtual ~CDDSlot() = default;
+    std::int32_t getSlot() const { return slot_; }
+
+private:
+    std::int32_t slot_;
+};
+
+class CDDReference {
+public:
+    virtual ~CDDReference() = default;
+    void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
+    const CDDDefinition& getDefinition() const { return definition_; }
+
+private:
+    CDDDefinition definition_;
+};
+
+class CDDDataItem {
+public:
+    CDDDataItem() = default;
+    virtual ~CDDDataItem() = default;
+    void putKind(enumDDDataItemType kind) { kind_ = kind; }
+    CDDReference* getReference() { return &reference_; }
+    void putMask(std::int32_t mask) { mask_ = mask; }
+    void putConstantValue(const CDDCommonVariant& value) { constant_ = value; }
+
+    std::optional<enumDDDataItemType> getKind() const { return kind_; }
+    const CDDReference& reference() const { return reference_; }
+    const std::optional<std::int32_t>& getMask() const { return mask_; }
+    const std::optional<CDDCommonVariant>& getConstantValue() const { return constant_; }
+
+private:
+    std::optional<enumDDDataItemType> kind_;
+    CDDReference reference_;
+    std::optional<std::int32_t> mask_;
+    std::optional<CDDCommonVariant> constant_;
+};
+
+class CDDDataItemList {
+public:
+    CDDDataItemList() = default;
+    virtual ~CDDDataItemList() = default;
+    void Add(const CDDDataItem& item, std::int32_t, std::int32_t) { items_.push_back(item); }
+    const std::vector<CDDDataItem>& items() const { return items_; }
+
+private:
+    std::vector<CDDDataItem> items_;
+};
+
+class CDDTransaction {
+public:
+    explicit CDDTransaction(int number = 0) : number_(number) {}
+    CDDTransaction(const CDDTransaction& other);
+    CDDTransaction& operator=(const CDDTransaction& other);
+    virtual ~CDDTransaction() = default;
+
+    void setRequest(CDDDataItemList* list) { request_.reset(list); }
+    void setReply(CDDDataItemList* list) { reply_.reset(list); }
+    CDDDataItemList* getRequest() { return request_.get(); }
+    CDDDataItemList* getReply() { return reply_.get(); }
+    const CDDDataItemList* request() const { return request_.get(); }
+    const CDDDataItemList* reply() const { return reply_.get(); }
+    int getNumber() const { return number_; }
+
+private:
+    int number_;
+    std::unique_ptr<CDDDataItemList> request_;
+    std::unique_ptr<CDDDataItemList> reply_;
+};
+
+class CDDTransactionSet : public CDDLogged {
+public:
+    CDDTransactionSet() = default;
+    void Insert(const CDDTransaction& transaction);
+    const std::vector<CDDTransaction>& transactions() const { return transactions_; }
+
+private:
+    std::vector<CDDTransaction> transactions_;
+};
