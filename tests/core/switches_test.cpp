@@ -12,17 +12,21 @@ TEST_F(CoreFixture, UnservedIdsAreReportedWithTheOperationsText) {
     struct Case {
         const char* what;
         std::int32_t id;
-        bool (*ask)(CAttributeCalculation&, CDDObject*);
+        bool (*ask)(CAttributeCalculation&, const CDDDefinition&);
         std::string description;
     };
-    auto variable = [](CAttributeCalculation& c, CDDObject* o) {
-        return c.CalculateVariableValidity(TestContext(), static_cast<CDDVariable*>(o));
+    // Each operation gets an object of its own class carrying another kind's definition.
+    auto variable = [](CAttributeCalculation& c, const CDDDefinition& d) {
+        CDDVariable object(d);
+        return c.CalculateVariableValidity(TestContext(), &object);
     };
-    auto menu = [](CAttributeCalculation& c, CDDObject* o) {
-        return c.CalculateMenuValidity(TestContext(), static_cast<CDDMenu*>(o));
+    auto menu = [](CAttributeCalculation& c, const CDDDefinition& d) {
+        CDDMenu object(d);
+        return c.CalculateMenuValidity(TestContext(), &object);
     };
-    auto method = [](CAttributeCalculation& c, CDDObject* o) {
-        return c.CalculateMethodValidity(TestContext(), static_cast<CDDMethod*>(o));
+    auto method = [](CAttributeCalculation& c, const CDDDefinition& d) {
+        CDDMethod object(d);
+        return c.CalculateMethodValidity(TestContext(), &object);
     };
     const std::string var = "illegal object ID (calculate Variable validity) for object ";
     const std::string men = "illegal object ID (calculate Menu validity) for object ";
@@ -36,8 +40,7 @@ TEST_F(CoreFixture, UnservedIdsAreReportedWithTheOperationsText) {
     };
     for (const auto& c : cases) {
         host.resetCalls();
-        auto object = Object(c.id);
-        EXPECT_FALSE(c.ask(*calc, object.get())) << c.what;
+        EXPECT_FALSE(c.ask(*calc, calc->Definition(c.id))) << c.what;
         const std::string name = calc->Definition(c.id).getName().str();
         EXPECT_EQ(host.callTexts(), (std::vector<std::string>{"ReportError " + kPrefix + c.description + name, "Show"}))
             << c.what;
