@@ -10,8 +10,9 @@
 // Item subsystems whose builders and methods are pending, by id range.
 constexpr bool ItemCodePending(std::int32_t id) {
     if (ItemKind(id) == DD_KIND_COMMAND) return false;  // every command is built from its description
+    if (id >= 1 && id <= 86) return false;              // converter, bus-configuration and error-handling items
     return id >= 1;
 }
 
 // The conditional validity functions.
-inline constexpr bool kValidityConditionsPending = true;
+inline constexpr bool kValidityConditionsPending = false;

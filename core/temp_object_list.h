@@ -3,6 +3,8 @@
 // The list object itself is the head node and lives in the function's frame.
 #pragma once
 
+#include <cstddef>
+
 class CTempObjectList {
 public:
     CTempObjectList() = default;
@@ -10,13 +12,16 @@ public:
     CTempObjectList& operator=(const CTempObjectList&) = delete;
     ~CTempObjectList() { release(); }
 
-    // Keeps the object (null is allowed) and hands the same pointer back.
+    // Keeps the object (null is allowed) and hands the same pointer back. The object held
+    // so far moves into a new node, so a null leaves the head empty and loses nothing.
     template <typename T>
     T* Add(T* object) {
-        if (object_) next_ = new Node{next_, object_, deleter_};
-        object_ = object;
-        deleter_ = object ? &destroy<T> : nullptr;
+        push(object, object ? &destroy<T> : nullptr);
         return object;
+    }
+    std::nullptr_t Add(std::nullptr_t) {
+        push(nullptr, nullptr);
+        return nullptr;
     }
 
 private:
@@ -30,6 +35,12 @@ private:
     template <typename T>
     static void destroy(void* p) {
         delete static_cast<T*>(p);  // through the object's virtual destructor
+    }
+
+    void push(void* object, Deleter deleter) {
+        if (object_) next_ = new Node{next_, object_, deleter_};
+        object_ = object;
+        deleter_ = deleter;
     }
 
     void release() {

@@ -5,6 +5,8 @@
 // mismatched value.
 #pragma once
 
+#include "objectmodel/api.h"
+
 #include <cstdint>
 #include <string>
 
@@ -18,7 +20,7 @@ struct DDLong {
     constexpr operator std::int32_t() const { return value; }
 };
 
-class CDDCommonVariant {
+class DD_API CDDCommonVariant {
 public:
     enum class Type { Empty, Int, Long, LongArray, Float, Double, Bool, CharString, String };
 
@@ -33,7 +35,7 @@ public:
     CDDCommonVariant(const CStrPP& text) : type_(Type::String), text_(text) {}
     CDDCommonVariant(const CDDCommonVariant&) = default;
     CDDCommonVariant(CDDCommonVariant&&) noexcept = default;
-    virtual ~CDDCommonVariant() = default;
+    virtual ~CDDCommonVariant();
 
     CDDCommonVariant& operator=(const CDDCommonVariant&) = default;
     CDDCommonVariant& operator=(CDDCommonVariant&&) noexcept = default;
@@ -66,11 +68,11 @@ private:
     CStrPP text_;
 };
 
-bool operator==(const CDDCommonVariant& a, const CDDCommonVariant& b);
-bool operator!=(const CDDCommonVariant& a, const CDDCommonVariant& b);
-bool operator<(const CDDCommonVariant& a, const CDDCommonVariant& b);
-bool operator<=(const CDDCommonVariant& a, const CDDCommonVariant& b);
-bool operator>(const CDDCommonVariant& a, const CDDCommonVariant& b);
+DD_API bool operator==(const CDDCommonVariant& a, const CDDCommonVariant& b);
+DD_API bool operator!=(const CDDCommonVariant& a, const CDDCommonVariant& b);
+DD_API bool operator<(const CDDCommonVariant& a, const CDDCommonVariant& b);
+DD_API bool operator<=(const CDDCommonVariant& a, const CDDCommonVariant& b);
+DD_API bool operator>(const CDDCommonVariant& a, const CDDCommonVariant& b);
 // The product of two numbers: a double when either is floating point, else an int
 // (a long when either is a long); empty when either operand is not a number.
-CDDCommonVariant operator*(const CDDCommonVariant& a, const CDDCommonVariant& b);
+DD_API CDDCommonVariant operator*(const CDDCommonVariant& a, const CDDCommonVariant& b);

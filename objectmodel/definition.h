@@ -1,6 +1,8 @@
 // Identity of an item (id, identifier, object kind) and the sets and lists of identities.
 #pragma once
 
+#include "objectmodel/api.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +29,7 @@ enum enumDDObjectKind : std::int32_t {
     DD_KIND_NONE = -1,
 };
 
-class CDDDefinition {
+class DD_API CDDDefinition {
 public:
     // An empty definition: id 0, no identifier, no kind.
     CDDDefinition() = default;
@@ -35,7 +37,7 @@ public:
         : id_(id), kind_(kind), name_(name) {}
     CDDDefinition(const CDDDefinition&) = default;
     CDDDefinition& operator=(const CDDDefinition&) = default;
-    virtual ~CDDDefinition() = default;
+    virtual ~CDDDefinition();
 
     std::int32_t getID() const { return id_; }
     CStrPP getName() const { return name_; }
@@ -54,12 +56,12 @@ private:
 };
 
 // An ordered set of definitions; Insert keeps a copy, repeats included.
-class CDDDefinitionSet {
+class DD_API CDDDefinitionSet {
 public:
     CDDDefinitionSet() = default;
     CDDDefinitionSet(const CDDDefinitionSet&) = default;
     CDDDefinitionSet& operator=(const CDDDefinitionSet&) = default;
-    virtual ~CDDDefinitionSet() = default;
+    virtual ~CDDDefinitionSet();
 
     void Insert(const CDDDefinition& definition) { items_.push_back(definition); }
     int GetCount() const { return static_cast<int>(items_.size()); }
@@ -70,13 +72,14 @@ private:
 };
 
 // The variables of a relation (changed or re-read variables).
-class CDDVariableDefinitionSet : public CDDDefinitionSet {
+class DD_API CDDVariableDefinitionSet : public CDDDefinitionSet {
 public:
+    ~CDDVariableDefinitionSet() override;
     using CDDDefinitionSet::CDDDefinitionSet;
 };
 
 // An ordered list of definitions (the methods of an action list).
-class CDDDefinitionList {
+class DD_API CDDDefinitionList {
 public:
     struct Entry {
         CDDDefinition definition;
@@ -87,7 +90,7 @@ public:
     CDDDefinitionList() = default;
     CDDDefinitionList(const CDDDefinitionList&) = default;
     CDDDefinitionList& operator=(const CDDDefinitionList&) = default;
-    virtual ~CDDDefinitionList() = default;
+    virtual ~CDDDefinitionList();
 
     void Add(const CDDDefinition& definition, std::int32_t first, std::int32_t second) {
         entries_.push_back({definition, first, second});
@@ -100,13 +103,13 @@ private:
 };
 
 // A reference to one transaction of a command.
-class CDDTransactionRef {
+class DD_API CDDTransactionRef {
 public:
     CDDTransactionRef(int transaction, const CDDDefinition& command)
         : transaction_(transaction), command_(command) {}
     CDDTransactionRef(const CDDTransactionRef&) = default;
     CDDTransactionRef& operator=(const CDDTransactionRef&) = default;
-    virtual ~CDDTransactionRef() = default;
+    virtual ~CDDTransactionRef();
 
     int getTransaction() const { return transaction_; }
     const CDDDefinition& getCommand() const { return command_; }

@@ -109,7 +109,7 @@ void CDDVariable::setTypeInfo(CDDType* type) {
 
 void CDDVariable::setActions(std::unique_ptr<CDDDefinitionList>& slot, CDDDefinitionList* list, const char* op) {
     logActions(log(), op, list);
-    slot.reset(list);
+    dd_detail::ReplacePart(slot, list);
 }
 
 CDDCommand::CDDCommand(const CDDCommand& o)
@@ -125,12 +125,12 @@ void CDDCommand::putBlock(const CDDBlock& block) {
 
 void CDDCommand::setSlot(CDDSlot* slot) {
     record("setSlot", DDLong(slot ? slot->getSlot() : -1));
-    slot_.reset(slot);
+    dd_detail::ReplacePart(slot_, slot);
 }
 
 void CDDCommand::setIndex(CDDIndex* index) {
     record("setIndex", DDLong(index ? index->getIndex() : -1));
-    index_.reset(index);
+    dd_detail::ReplacePart(index_, index);
 }
 
 void CDDCommand::setTransactionSet(CDDTransactionSet* set) {
@@ -151,7 +151,7 @@ void CDDMenu::setMenuItems(CDDMenuItemList* list) {
 
 void CDDMenu::setActions(std::unique_ptr<CDDDefinitionList>& slot, CDDDefinitionList* list, const char* op) {
     logActions(log(), op, list);
-    slot.reset(list);
+    dd_detail::ReplacePart(slot, list);
 }
 
 CDDMethod::CDDMethod(const CDDDefinition& definition) : CDDObject(definition) {
@@ -189,17 +189,17 @@ CDDRefresh::CDDRefresh(const CDDRefresh& o)
 
 void CDDRefresh::setChanged(CDDVariableDefinitionSet* set) {
     record("setChanged");
-    changed_.reset(set);
+    dd_detail::ReplacePart(changed_, set);
 }
 
 void CDDRefresh::setReread(CDDVariableDefinitionSet* set) {
     record("setReread");
-    reread_.reset(set);
+    dd_detail::ReplacePart(reread_, set);
 }
 
 CDDUnit::CDDUnit(const CDDUnit& o) : CDDObject(o), unit_(o.unit_), reread_(copyOf(o.reread_)) {}
 
 void CDDUnit::setReread(CDDVariableDefinitionSet* set) {
     record("setReread");
-    reread_.reset(set);
+    dd_detail::ReplacePart(reread_, set);
 }

@@ -3,6 +3,8 @@
 // the operations made on it and on its attached parts (see OpLog).
 #pragma once
 
+#include "objectmodel/api.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,12 +14,12 @@
 #include "objectmodel/parts.h"
 #include "objectmodel/strpp.h"
 
-class CDDObject {
+class DD_API CDDObject {
 public:
     explicit CDDObject(const CDDDefinition& definition) : definition_(definition) {}
     CDDObject(const CDDObject& other);
     CDDObject& operator=(const CDDObject&) = delete;
-    virtual ~CDDObject() = default;
+    virtual ~CDDObject();
 
     virtual CDDDefinition* getcDefinition() { return &definition_; }
     virtual CDDDefinition* getDefinition() { return &definition_; }
@@ -44,7 +46,7 @@ protected:
     }
     template <typename Part>
     Part* attach(std::unique_ptr<Part>& slot, Part* part, const char* path) {
-        slot.reset(part);
+        dd_detail::ReplacePart(slot, part);
         if (part) part->attachLog(&log_, path);
         return part;
     }
@@ -56,14 +58,16 @@ private:
 };
 
 // Action lists shared by variables and menus.
-struct CDDActionLists {
+struct DD_API CDDActionLists {
     std::unique_ptr<CDDDefinitionList> preEdit, postEdit, preRead, postRead, preWrite, postWrite;
     CDDActionLists() = default;
     CDDActionLists(const CDDActionLists& other);
+    virtual ~CDDActionLists();
 };
 
-class CDDVariable : public CDDObject {
+class DD_API CDDVariable : public CDDObject {
 public:
+    ~CDDVariable() override;
     explicit CDDVariable(const CDDDefinition& definition);
     CDDVariable(const CDDVariable& other);
     std::int32_t classKind() const override { return DD_KIND_VARIABLE; }
@@ -99,8 +103,9 @@ private:
     CDDActionLists actions_;
 };
 
-class CDDBlock : public CDDObject {
+class DD_API CDDBlock : public CDDObject {
 public:
+    ~CDDBlock() override;
     explicit CDDBlock(const CDDDefinition& definition, enumDDBlockKind kind = 0)
         : CDDObject(definition), blockKind_(kind) {}
     CDDBlock(const CDDBlock&) = default;
@@ -120,8 +125,9 @@ private:
     enumDDBlockKind blockKind_;
 };
 
-class CDDCommand : public CDDObject {
+class DD_API CDDCommand : public CDDObject {
 public:
+    ~CDDCommand() override;
     explicit CDDCommand(const CDDDefinition& definition) : CDDObject(definition) {}
     CDDCommand(const CDDCommand& other);
     std::int32_t classKind() const override { return DD_KIND_COMMAND; }
@@ -151,8 +157,9 @@ private:
     std::unique_ptr<CDDTransactionSet> transactions_;
 };
 
-class CDDMenu : public CDDObject {
+class DD_API CDDMenu : public CDDObject {
 public:
+    ~CDDMenu() override;
     explicit CDDMenu(const CDDDefinition& definition) : CDDObject(definition) {}
     CDDMenu(const CDDMenu& other);
     std::int32_t classKind() const override { return DD_KIND_MENU; }
@@ -183,8 +190,9 @@ private:
     CDDActionLists actions_;
 };
 
-class CDDMethod : public CDDObject {
+class DD_API CDDMethod : public CDDObject {
 public:
+    ~CDDMethod() override;
     explicit CDDMethod(const CDDDefinition& definition);
     CDDMethod(const CDDMethod& other);
     std::int32_t classKind() const override { return DD_KIND_METHOD; }
@@ -209,8 +217,9 @@ private:
     std::optional<bool> validity_;
 };
 
-class CDDCollection : public CDDObject {
+class DD_API CDDCollection : public CDDObject {
 public:
+    ~CDDCollection() override;
     explicit CDDCollection(const CDDDefinition& definition) : CDDObject(definition) {}
     CDDCollection(const CDDCollection& other);
     std::int32_t classKind() const override { return DD_KIND_COLLECTION; }
@@ -230,8 +239,9 @@ private:
     std::unique_ptr<CDDMemberSet> members_;
 };
 
-class CDDItemArray : public CDDObject {
+class DD_API CDDItemArray : public CDDObject {
 public:
+    ~CDDItemArray() override;
     explicit CDDItemArray(const CDDDefinition& definition) : CDDObject(definition) {}
     CDDItemArray(const CDDItemArray& other);
     std::int32_t classKind() const override { return DD_KIND_ITEM_ARRAY; }
@@ -252,8 +262,9 @@ private:
 };
 
 // A relation whose variables, when changed, make the host re-read others.
-class CDDRefresh : public CDDObject {
+class DD_API CDDRefresh : public CDDObject {
 public:
+    ~CDDRefresh() override;
     explicit CDDRefresh(const CDDDefinition& definition) : CDDObject(definition) {}
     CDDRefresh(const CDDRefresh& other);
     std::int32_t classKind() const override { return DD_KIND_REFRESH; }
@@ -271,8 +282,9 @@ private:
 };
 
 // A relation from a unit variable to the variables shown in that unit.
-class CDDUnit : public CDDObject {
+class DD_API CDDUnit : public CDDObject {
 public:
+    ~CDDUnit() override;
     explicit CDDUnit(const CDDDefinition& definition) : CDDObject(definition) {}
     CDDUnit(const CDDUnit& other);
     std::int32_t classKind() const override { return DD_KIND_UNIT; }
@@ -291,8 +303,9 @@ private:
 
 // Kinds the object model knows and this description does not use: bare objects.
 #define DD_BARE_ITEM_CLASS(Name, Kind)                                          \
-    class Name : public CDDObject {                                             \
+    class DD_API Name : public CDDObject {                                      \
     public:                                                                     \
+        ~Name() override;                                                       \
         explicit Name(const CDDDefinition& definition) : CDDObject(definition) {} \
         std::int32_t classKind() const override { return Kind; }               \
         CDDObject* Clone() const override { return new Name(*this); }          \

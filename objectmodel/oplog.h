@@ -3,19 +3,26 @@
 // operation; a host or a test switches it on per object.
 #pragma once
 
+#include "objectmodel/api.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "objectmodel/common_variant.h"
 
-struct OpRecord {
+struct DD_API OpRecord {
     std::string op;                       // "putLabel", "type.putSize", "class.putClassInfo", ...
     std::vector<CDDCommonVariant> args;   // typed, as given
 };
 
-class OpLog {
+class DD_API OpLog {
 public:
+    OpLog() = default;
+    OpLog(const OpLog&) = default;
+    OpLog& operator=(const OpLog&) = default;
+    virtual ~OpLog();
+
     bool enabled() const { return enabled_; }
     void enable(bool on) { enabled_ = on; }
     void clear() { records_.clear(); }
@@ -33,12 +40,12 @@ private:
 // Base of every part that can be attached to an item: it logs into the item's log under
 // a path ("type.", "class.", "menuItems.", ...). A detached part logs nothing; a copy
 // starts detached.
-class CDDLogged {
+class DD_API CDDLogged {
 public:
     CDDLogged() = default;
     CDDLogged(const CDDLogged&) {}
     CDDLogged& operator=(const CDDLogged&) { return *this; }
-    virtual ~CDDLogged() = default;
+    virtual ~CDDLogged();
 
     void attachLog(OpLog* log, const char* path) {
         log_ = log;

@@ -4,6 +4,8 @@
 // is freed); Add, Insert and put... copy what they are given.
 #pragma once
 
+#include "objectmodel/api.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,11 +31,33 @@ using enumDDMenuItemQualificationType = std::int32_t;  // 1 read-only, 3 as give
 
 inline constexpr int kDDClassCount = 19;
 
+namespace dd_detail {
+
+// What an entry's text or method reads as before it is put.
+inline const CStrPP& EmptyText() {
+    static const CStrPP empty;
+    return empty;
+}
+inline const CDDDefinition& EmptyDefinition() {
+    static const CDDDefinition empty;
+    return empty;
+}
+
+// Hands a part to its owner: the part it replaces is freed; handing over the very part the
+// owner already holds keeps it (it is neither freed nor taken twice).
+template <typename Part>
+void ReplacePart(std::unique_ptr<Part>& slot, Part* part) {
+    if (slot.get() != part) slot.reset(part);
+}
+
+}  // namespace dd_detail
+
 // Class flags of a variable or a method, indices 0 to 18.
-class CDDClassFlags : public CDDLogged {
+class DD_API CDDClassFlags : public CDDLogged {
 public:
+    ~CDDClassFlags() override;
     void putClassInfo(std::int32_t index, bool value) {
-        record("putClassInfo", index, value);
+        record("putClassInfo", DDLong(index), value);
         if (index >= 0 && index < kDDClassCount) flags_[index] = value;
     }
     bool getClassInfo(std::int32_t index) const {
@@ -50,67 +74,83 @@ private:
     bool flags_[kDDClassCount] = {};
 };
 
-class CDDVariableClass : public CDDClassFlags {};
-class CDDMethodClass : public CDDClassFlags {};
+class DD_API CDDVariableClass : public CDDClassFlags {
+public:
+    ~CDDVariableClass() override;
+};
+class DD_API CDDMethodClass : public CDDClassFlags {
+public:
+    ~CDDMethodClass() override;
+};
 
 // ---- entries of a type ----
 
-class CDDEnumerator {
+class DD_API CDDEnumerator {
 public:
     CDDEnumerator() = default;
-    virtual ~CDDEnumerator() = default;
+    virtual ~CDDEnumerator();
     void putValue(std::int32_t value) { value_ = value; }
     void putDescription(const CStrPP& text) { description_ = text; }
     void putHelp(const CStrPP& text) { help_ = text; }
     std::int32_t getValue() const { return value_; }
-    const CStrPP& getDescription() const { return description_; }
-    const CStrPP& getHelp() const { return help_; }
+    // A text that was never put reads as the empty string; has... tells the two apart.
+    const CStrPP& getDescription() const { return description_ ? *description_ : dd_detail::EmptyText(); }
+    const CStrPP& getHelp() const { return help_ ? *help_ : dd_detail::EmptyText(); }
+    bool hasDescription() const { return description_.has_value(); }
+    bool hasHelp() const { return help_.has_value(); }
 
 private:
     std::int32_t value_ = 0;
-    CStrPP description_;
-    CStrPP help_;
+    std::optional<CStrPP> description_;
+    std::optional<CStrPP> help_;
 };
 
-class CDDBitEnumerator {
+class DD_API CDDBitEnumerator {
 public:
     explicit CDDBitEnumerator(std::int32_t mask = 0) : mask_(mask) {}
-    virtual ~CDDBitEnumerator() = default;
+    virtual ~CDDBitEnumerator();
     void putDescription(const CStrPP& text) { description_ = text; }
     void putHelp(const CStrPP& text) { help_ = text; }
     void putMethod(const CDDDefinition& method) { method_ = method; }
     std::int32_t getMask() const { return mask_; }
-    const CStrPP& getDescription() const { return description_; }
-    const CStrPP& getHelp() const { return help_; }
-    const CDDDefinition& getMethod() const { return method_; }
+    const CStrPP& getDescription() const { return description_ ? *description_ : dd_detail::EmptyText(); }
+    const CStrPP& getHelp() const { return help_ ? *help_ : dd_detail::EmptyText(); }
+    // A method never put reads as the empty definition; hasMethod tells the two apart.
+    const CDDDefinition& getMethod() const { return method_ ? *method_ : dd_detail::EmptyDefinition(); }
+    bool hasMethod() const { return method_.has_value(); }
+    bool hasDescription() const { return description_.has_value(); }
+    bool hasHelp() const { return help_.has_value(); }
 
 private:
     std::int32_t mask_;
-    CStrPP description_;
-    CStrPP help_;
-    CDDDefinition method_;
+    std::optional<CStrPP> description_;
+    std::optional<CStrPP> help_;
+    std::optional<CDDDefinition> method_;
 };
 
-class CDDDedicatedValue {
+class DD_API CDDDedicatedValue {
 public:
     explicit CDDDedicatedValue(const CDDCommonVariant& value = CDDCommonVariant()) : value_(value) {}
-    virtual ~CDDDedicatedValue() = default;
+    virtual ~CDDDedicatedValue();
     void putDescription(const CStrPP& text) { description_ = text; }
     void putHelp(const CStrPP& text) { help_ = text; }
     const CDDCommonVariant& getValue() const { return value_; }
-    const CStrPP& getDescription() const { return description_; }
-    const CStrPP& getHelp() const { return help_; }
+    const CStrPP& getDescription() const { return description_ ? *description_ : dd_detail::EmptyText(); }
+    const CStrPP& getHelp() const { return help_ ? *help_ : dd_detail::EmptyText(); }
+    bool hasDescription() const { return description_.has_value(); }
+    bool hasHelp() const { return help_.has_value(); }
 
 private:
     CDDCommonVariant value_;
-    CStrPP description_;
-    CStrPP help_;
+    std::optional<CStrPP> description_;
+    std::optional<CStrPP> help_;
 };
 
-class CDDEnumeratorSet : public CDDLogged {
+class DD_API CDDEnumeratorSet : public CDDLogged {
 public:
+    ~CDDEnumeratorSet() override;
     void Add(const CDDEnumerator& entry) {
-        record("Add", entry.getValue(), entry.getDescription(), entry.getHelp());
+        record("Add", DDLong(entry.getValue()), entry.getDescription(), entry.getHelp());
         entries_.push_back(entry);
     }
     const std::vector<CDDEnumerator>& entries() const { return entries_; }
@@ -119,8 +159,9 @@ private:
     std::vector<CDDEnumerator> entries_;
 };
 
-class CDDBitEnumeratorSet : public CDDLogged {
+class DD_API CDDBitEnumeratorSet : public CDDLogged {
 public:
+    ~CDDBitEnumeratorSet() override;
     void Add(const CDDBitEnumerator& entry) {
         record("Add", DDLong(entry.getMask()), entry.getDescription(), entry.getHelp());
         entries_.push_back(entry);
@@ -131,8 +172,9 @@ private:
     std::vector<CDDBitEnumerator> entries_;
 };
 
-class CDDDedicatedValueSet : public CDDLogged {
+class DD_API CDDDedicatedValueSet : public CDDLogged {
 public:
+    ~CDDDedicatedValueSet() override;
     void Add(const CDDDedicatedValue& entry) {
         record("Add", entry.getValue(), entry.getDescription(), entry.getHelp());
         entries_.push_back(entry);
@@ -144,11 +186,11 @@ private:
 };
 
 // The data type of a variable with its formats, ranges, values and entries.
-class CDDType : public CDDLogged {
+class DD_API CDDType : public CDDLogged {
 public:
     explicit CDDType(enumDDVariableType code) : code_(code) {}
     CDDType(const CDDType&) = default;
-    ~CDDType() override = default;
+    ~CDDType() override;
 
     void putSize(int size) { record("putSize", size); size_ = size; }
     void putScalingFactor(double factor) { record("putScalingFactor", factor); scaling_ = factor; }
@@ -205,11 +247,11 @@ private:
 
 // ---- menu entries ----
 
-class CDDMenuItem {
+class DD_API CDDMenuItem {
 public:
     CDDMenuItem() = default;
     explicit CDDMenuItem(const CDDDefinition& definition) : definition_(definition) {}
-    virtual ~CDDMenuItem() = default;
+    virtual ~CDDMenuItem();
 
     void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
     void putQualification(enumDDMenuItemQualificationType qualifier, bool value);
@@ -228,8 +270,9 @@ private:
     std::optional<CStrPP> help_;
 };
 
-class CDDMenuItemList : public CDDLogged {
+class DD_API CDDMenuItemList : public CDDLogged {
 public:
+    ~CDDMenuItemList() override;
     CDDMenuItemList() = default;
     void Add(const CDDMenuItem& item, std::int32_t first, std::int32_t second);
     const std::vector<CDDMenuItem>& items() const { return items_; }
@@ -240,29 +283,32 @@ private:
 
 // ---- collection members and item-array elements ----
 
-class CDDMember {
+class DD_API CDDMember {
 public:
     CDDMember() = default;
     explicit CDDMember(CStrPP name) : name_(std::move(name)) {}
-    virtual ~CDDMember() = default;
+    virtual ~CDDMember();
 
     void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
     void putDescription(const CStrPP& text) { description_ = text; }
     void putHelp(const CStrPP& text) { help_ = text; }
     const CStrPP& getName() const { return name_; }
     const CDDDefinition& getDefinition() const { return definition_; }
-    CStrPP getDescription() const { return description_; }
-    CStrPP getHelp() const { return help_; }
+    CStrPP getDescription() const { return description_ ? *description_ : CStrPP(); }
+    CStrPP getHelp() const { return help_ ? *help_ : CStrPP(); }
+    bool hasDescription() const { return description_.has_value(); }
+    bool hasHelp() const { return help_.has_value(); }
 
 private:
     CStrPP name_;
     CDDDefinition definition_;
-    CStrPP description_;
-    CStrPP help_;
+    std::optional<CStrPP> description_;
+    std::optional<CStrPP> help_;
 };
 
-class CDDMemberSet : public CDDLogged {
+class DD_API CDDMemberSet : public CDDLogged {
 public:
+    ~CDDMemberSet() override;
     void Add(const CDDMember& member) {
         record("Add", member.getName(), DDLong(member.getDefinition().getID()),
                member.getDescription(), member.getHelp());
@@ -276,28 +322,31 @@ private:
     std::vector<CDDMember> members_;
 };
 
-class CDDElement {
+class DD_API CDDElement {
 public:
     CDDElement() = default;
-    virtual ~CDDElement() = default;
+    virtual ~CDDElement();
     void putValue(int index) { index_ = index; }
     void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
     void putDescription(const CStrPP& text) { description_ = text; }
     void putHelp(const CStrPP& text) { help_ = text; }
     int getValue() const { return index_; }
     const CDDDefinition& getDefinition() const { return definition_; }
-    const CStrPP& getDescription() const { return description_; }
-    const CStrPP& getHelp() const { return help_; }
+    const CStrPP& getDescription() const { return description_ ? *description_ : dd_detail::EmptyText(); }
+    const CStrPP& getHelp() const { return help_ ? *help_ : dd_detail::EmptyText(); }
+    bool hasDescription() const { return description_.has_value(); }
+    bool hasHelp() const { return help_.has_value(); }
 
 private:
     int index_ = 0;
     CDDDefinition definition_;
-    CStrPP description_;
-    CStrPP help_;
+    std::optional<CStrPP> description_;
+    std::optional<CStrPP> help_;
 };
 
-class CDDElementSet : public CDDLogged {
+class DD_API CDDElementSet : public CDDLogged {
 public:
+    ~CDDElementSet() override;
     struct Entry {
         int index;
         CDDElement element;
@@ -316,29 +365,29 @@ private:
 
 // ---- command addressing, transactions and data items ----
 
-class CDDIndex {
+class DD_API CDDIndex {
 public:
     explicit CDDIndex(std::int32_t index) : index_(index) {}
-    virtual ~CDDIndex() = default;
+    virtual ~CDDIndex();
     std::int32_t getIndex() const { return index_; }
 
 private:
     std::int32_t index_;
 };
 
-class CDDSlot {
+class DD_API CDDSlot {
 public:
     explicit CDDSlot(std::int32_t slot) : slot_(slot) {}
-    virtual ~CDDSlot() = default;
+    virtual ~CDDSlot();
     std::int32_t getSlot() const { return slot_; }
 
 private:
     std::int32_t slot_;
 };
 
-class CDDReference {
+class DD_API CDDReference {
 public:
-    virtual ~CDDReference() = default;
+    virtual ~CDDReference();
     void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
     const CDDDefinition& getDefinition() const { return definition_; }
 
@@ -346,10 +395,10 @@ private:
     CDDDefinition definition_;
 };
 
-class CDDDataItem {
+class DD_API CDDDataItem {
 public:
     CDDDataItem() = default;
-    virtual ~CDDDataItem() = default;
+    virtual ~CDDDataItem();
     void putKind(enumDDDataItemType kind) { kind_ = kind; }
     CDDReference* getReference() { return &reference_; }
     void putMask(std::int32_t mask) { mask_ = mask; }
@@ -367,10 +416,10 @@ private:
     std::optional<CDDCommonVariant> constant_;
 };
 
-class CDDDataItemList {
+class DD_API CDDDataItemList {
 public:
     CDDDataItemList() = default;
-    virtual ~CDDDataItemList() = default;
+    virtual ~CDDDataItemList();
     void Add(const CDDDataItem& item, std::int32_t, std::int32_t) { items_.push_back(item); }
     const std::vector<CDDDataItem>& items() const { return items_; }
 
@@ -378,15 +427,15 @@ private:
     std::vector<CDDDataItem> items_;
 };
 
-class CDDTransaction {
+class DD_API CDDTransaction {
 public:
     explicit CDDTransaction(int number = 0) : number_(number) {}
     CDDTransaction(const CDDTransaction& other);
     CDDTransaction& operator=(const CDDTransaction& other);
-    virtual ~CDDTransaction() = default;
+    virtual ~CDDTransaction();
 
-    void setRequest(CDDDataItemList* list) { request_.reset(list); }
-    void setReply(CDDDataItemList* list) { reply_.reset(list); }
+    void setRequest(CDDDataItemList* list) { dd_detail::ReplacePart(request_, list); }
+    void setReply(CDDDataItemList* list) { dd_detail::ReplacePart(reply_, list); }
     CDDDataItemList* getRequest() { return request_.get(); }
     CDDDataItemList* getReply() { return reply_.get(); }
     const CDDDataItemList* request() const { return request_.get(); }
@@ -399,8 +448,9 @@ private:
     std::unique_ptr<CDDDataItemList> reply_;
 };
 
-class CDDTransactionSet : public CDDLogged {
+class DD_API CDDTransactionSet : public CDDLogged {
 public:
+    ~CDDTransactionSet() override;
     CDDTransactionSet() = default;
     void Insert(const CDDTransaction& transaction);
     const std::vector<CDDTransaction>& transactions() const { return transactions_; }

@@ -3,11 +3,13 @@
 // no length limit; comparison is byte for byte and case-sensitive.
 #pragma once
 
+#include "objectmodel/api.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-class CStrPP {
+class DD_API CStrPP {
 public:
     CStrPP() = default;
     CStrPP(const char* text) : bytes_(text ? text : "") {}
@@ -15,7 +17,7 @@ public:
     explicit CStrPP(std::string_view bytes) : bytes_(bytes) {}
     CStrPP(const CStrPP&) = default;
     CStrPP(CStrPP&&) noexcept = default;
-    virtual ~CStrPP() = default;
+    virtual ~CStrPP();
 
     virtual CStrPP& operator=(const char* text) {
         bytes_ = text ? text : "";

@@ -1,13 +1,15 @@
 // CVBCollection: an ordered collection of named values (the locals of a method run).
 #pragma once
 
+#include "objectmodel/api.h"
+
 #include <utility>
 #include <vector>
 
 #include "objectmodel/common_variant.h"
 #include "objectmodel/strpp.h"
 
-class CVBCollection {
+class DD_API CVBCollection {
 public:
     struct Entry {
         CStrPP name;
@@ -17,7 +19,7 @@ public:
     CVBCollection() = default;
     CVBCollection(const CVBCollection&) = default;
     CVBCollection& operator=(const CVBCollection&) = default;
-    virtual ~CVBCollection() = default;
+    virtual ~CVBCollection();
 
     // Keeps a copy of the value under the name.
     void Add(const CStrPP& name, const CDDCommonVariant& value) { entries_.push_back({name, value}); }

@@ -12,6 +12,7 @@
 #include "core/attribute_calculation.h"
 #include "core/shared_helpers.h"
 #include "core/temp_object_list.h"
+#include "items/kit/codes.h"
 
 // The method rule of a builder: access, class, label (once), optional help, then the
 // validity the calculation object answers for this very method.

@@ -1,0 +1,11 @@
+// Fixed values of the device that the module compares current values with.
+#pragma once
+
+// Access codes of the unlock parameter parOperationCode. Conditions compare the entered
+// code for equality only; any value that is none of these counts as locked.
+inline constexpr int kAccessCustomerCode = 8461;         // customer level, the parameter's default
+inline constexpr int kAccessDebugUnlockCode = 21746;     // debug unlock
+inline constexpr int kAccessServiceViewOnlyCode = 30952; // service level, view only
+inline constexpr int kAccessServiceCode = 41736;         // service level
+inline constexpr int kAccessWhgCode = 52917;             // WHG
+inline constexpr int kAccessHardLockCode = 52918;        // hard lock

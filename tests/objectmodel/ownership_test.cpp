@@ -1,0 +1,285 @@
+// Ownership: set... takes the part (and frees the part it replaces); Add, Insert and put...
+// keep copies, so the caller deletes its own object at once.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <type_traits>
+
+#include "objectmodel/objectmodel.h"
+#include "objectmodel_test_util.h"
+
+namespace {
+
+// Every class is deleted through its virtual destructor.
+template <typename... Classes>
+constexpr bool kAllVirtual = (std::has_virtual_destructor_v<Classes> && ...);
+static_assert(kAllVirtual<CStrPP, CDDCommonVariant, CVBCollection, CDDDefinition, CDDDefinitionSet,
+                          CDDVariableDefinitionSet, CDDDefinitionList, CDDTransactionRef, CDDObject,
+                          CDDVariable, CDDBlock, CDDCommand, CDDMenu, CDDMethod, CDDCollection,
+                          CDDItemArray, CDDRefresh, CDDUnit, CDDEditDisplay, CDDWriteAsOne, CDDArray,
+                          CDDConnection, CDDRecord, CDDVariableList, CDDResponseCodes>);
+static_assert(kAllVirtual<CDDVariableClass, CDDMethodClass, CDDType, CDDEnumerator, CDDBitEnumerator,
+                          CDDDedicatedValue, CDDEnumeratorSet, CDDBitEnumeratorSet, CDDDedicatedValueSet,
+                          CDDMenuItem, CDDMenuItemList, CDDMember, CDDMemberSet, CDDElement,
+                          CDDElementSet, CDDIndex, CDDSlot, CDDReference, CDDDataItem, CDDDataItemList,
+                          CDDTransaction, CDDTransactionSet, CDDActionLists, OpLog>);
+
+const CDDDefinition kVariable(700, "parValue", DD_KIND_VARIABLE);
+const CDDDefinition kMethod(1300, "method_reset", DD_KIND_METHOD);
+
+// One set operation: the owner keeps the part it is given, keeps it when given the same
+// part again, frees it when it is replaced (also by none) and frees the last one with itself.
+template <typename Part, typename Owner, typename Held, typename... Args>
+void ExpectSetTakesOwnership(const char* name, Owner* owner, void (Owner::*set)(Part*), Held held,
+                             Args... args) {
+    SCOPED_TRACE(name);
+    Tracker parts;
+    {
+        std::unique_ptr<Owner> own(owner);
+        auto* first = new Tracked<Part>(parts, args...);
+        (owner->*set)(first);
+        EXPECT_EQ(held(*owner), first);
+        (owner->*set)(first);
+        EXPECT_EQ(held(*owner), first);
+        EXPECT_EQ(parts.destroyed, 0);
+
+        auto* second = new Tracked<Part>(parts, args...);
+        (owner->*set)(second);
+        EXPECT_EQ(parts.destroyed, 1);
+        EXPECT_EQ(held(*owner), second);
+
+        (owner->*set)(nullptr);
+        EXPECT_EQ(parts.destroyed, 2);
+        EXPECT_EQ(held(*owner), nullptr);
+
+        (owner->*set)(new Tracked<Part>(parts, args...));
+        EXPECT_EQ(parts.live, 1);
+    }
+    EXPECT_EQ(parts.live, 0);
+    EXPECT_EQ(parts.destroyed, 3);
+}
+
+TEST(Ownership, SetOperationsTakeThePartAndFreeWhatTheyReplace) {
+    ExpectSetTakesOwnership("setTypeInfo", new CDDVariable(kVariable), &CDDVariable::setTypeInfo,
+                            [](const CDDVariable& v) { return v.type(); }, 0);
+    ExpectSetTakesOwnership("variable setPreEditActions", new CDDVariable(kVariable), &CDDVariable::setPreEditActions,
+                            [](const CDDVariable& v) { return v.actions().preEdit.get(); });
+    ExpectSetTakesOwnership("variable setPostEditActions", new CDDVariable(kVariable), &CDDVariable::setPostEditActions,
+                            [](const CDDVariable& v) { return v.actions().postEdit.get(); });
+    ExpectSetTakesOwnership("variable setPostReadActions", new CDDVariable(kVariable), &CDDVariable::setPostReadActions,
+                            [](const CDDVariable& v) { return v.actions().postRead.get(); });
+    ExpectSetTakesOwnership("variable setPostWriteActions", new CDDVariable(kVariable), &CDDVariable::setPostWriteActions,
+                            [](const CDDVariable& v) { return v.actions().postWrite.get(); });
+
+    const CDDDefinition command(2, "read_x", DD_KIND_COMMAND);
+    ExpectSetTakesOwnership("setSlot", new CDDCommand(command), &CDDCommand::setSlot,
+                            [](const CDDCommand& c) { return c.slot(); }, 2);
+    ExpectSetTakesOwnership("setIndex", new CDDCommand(command), &CDDCommand::setIndex,
+                            [](const CDDCommand& c) { return c.index(); }, 121);
+    ExpectSetTakesOwnership("setTransactionSet", new CDDCommand(command), &CDDCommand::setTransactionSet,
+                            [](const CDDCommand& c) { return c.transactionSet(); });
+    ExpectSetTakesOwnership("setRequest", new CDDTransaction(0), &CDDTransaction::setRequest,
+                            [](const CDDTransaction& t) { return t.request(); });
+    ExpectSetTakesOwnership("setReply", new CDDTransaction(0), &CDDTransaction::setReply,
+                            [](const CDDTransaction& t) { return t.reply(); });
+
+    const CDDDefinition menu(45, "menu_x", DD_KIND_MENU);
+    ExpectSetTakesOwnership("setMenuItems", new CDDMenu(menu), &CDDMenu::setMenuItems,
+                            [](const CDDMenu& m) { return m.menuItems(); });
+    ExpectSetTakesOwnership("menu setPreReadActions", new CDDMenu(menu), &CDDMenu::setPreReadActions,
+                            [](const CDDMenu& m) { return m.actions().preRead.get(); });
+    ExpectSetTakesOwnership("menu setPostReadActions", new CDDMenu(menu), &CDDMenu::setPostReadActions,
+                            [](const CDDMenu& m) { return m.actions().postRead.get(); });
+    ExpectSetTakesOwnership("menu setPreWriteActions", new CDDMenu(menu), &CDDMenu::setPreWriteActions,
+                            [](const CDDMenu& m) { return m.actions().preWrite.get(); });
+    ExpectSetTakesOwnership("menu setPostWriteActions", new CDDMenu(menu), &CDDMenu::setPostWriteActions,
+                            [](const CDDMenu& m) { return m.actions().postWrite.get(); });
+
+    ExpectSetTakesOwnership("setMemberSet", new CDDCollection(CDDDefinition(1290, "coll", DD_KIND_COLLECTION)),
+                            &CDDCollection::setMemberSet, [](const CDDCollection& c) { return c.memberSet(); });
+    ExpectSetTakesOwnership("setElementSet", new CDDItemArray(CDDDefinition(1207, "arr", DD_KIND_ITEM_ARRAY)),
+                            &CDDItemArray::setElementSet, [](const CDDItemArray& a) { return a.elementSet(); });
+    const CDDDefinition refresh(672, "tag_refresh", DD_KIND_REFRESH);
+    ExpectSetTakesOwnership("setChanged", new CDDRefresh(refresh), &CDDRefresh::setChanged,
+                            [](const CDDRefresh& r) { return r.changed(); });
+    ExpectSetTakesOwnership("refresh setReread", new CDDRefresh(refresh), &CDDRefresh::setReread,
+                            [](const CDDRefresh& r) { return r.reread(); });
+    ExpectSetTakesOwnership("unit setReread", new CDDUnit(CDDDefinition(433, "unit_rel", DD_KIND_UNIT)),
+                            &CDDUnit::setReread, [](const CDDUnit& u) { return u.reread(); });
+}
+
+// Every object the caller hands over by reference is deleted right after the call (and
+// changed before that): what the receiver holds is its own copy.
+TEST(Ownership, AddInsertAndPutKeepTheirOwnCopies) {
+    CDDType type(5);
+    auto* enumerator = new CDDEnumerator;
+    enumerator->putValue(3);
+    enumerator->putDescription("three");
+    type.getEnumeratorSet()->Add(*enumerator);
+    enumerator->putValue(4);
+    delete enumerator;
+
+    auto* bit = new CDDBitEnumerator(0x80);
+    auto* emptyMethod = new CDDDefinition;
+    bit->putDescription("bit 7");
+    bit->putMethod(*emptyMethod);
+    delete emptyMethod;
+    type.getBitEnumeratorSet()->Add(*bit);
+    delete bit;
+
+    auto* value = new CDDCommonVariant(-1);
+    auto* dedicated = new CDDDedicatedValue(*value);
+    delete value;
+    dedicated->putHelp("");
+    type.getDedicatedValues()->Add(*dedicated);
+    delete dedicated;
+
+    value = new CDDCommonVariant(300);
+    type.putDefaultValue(*value);
+    type.putMaxValues(0, *value);
+    *value = CDDCommonVariant(1.5);
+    delete value;
+
+    ASSERT_EQ(type.enumerators().entries().size(), 1u);
+    EXPECT_EQ(type.enumerators().entries()[0].getValue(), 3);
+    EXPECT_EQ(type.enumerators().entries()[0].getDescription(), "three");
+    EXPECT_FALSE(type.enumerators().entries()[0].hasHelp());
+    ASSERT_EQ(type.bitEnumerators().entries().size(), 1u);
+    EXPECT_EQ(type.bitEnumerators().entries()[0].getMask(), 0x80);
+    EXPECT_TRUE(type.bitEnumerators().entries()[0].hasMethod());
+    EXPECT_TRUE(type.bitEnumerators().entries()[0].getMethod().isEmpty());
+    ASSERT_EQ(type.dedicatedValues().entries().size(), 1u);
+    EXPECT_EQ(Typed(type.dedicatedValues().entries()[0].getValue()), "i:-1");
+    EXPECT_TRUE(type.dedicatedValues().entries()[0].hasHelp());
+    EXPECT_FALSE(type.dedicatedValues().entries()[0].hasDescription());
+    EXPECT_EQ(Typed(*type.getDefaultValue()), "i:300");
+    EXPECT_EQ(Typed(type.getMaxValues().at(0)), "i:300");
+
+    // Menu entries, members, elements.
+    auto* definition = new CDDDefinition(kVariable);
+    auto* menuItem = new CDDMenuItem(*definition);
+    menuItem->putQualification(1, true);
+    CDDMenuItemList menuItems;
+    menuItems.Add(*menuItem, -1, -1);
+    menuItem->putQualification(1, false);
+    delete menuItem;
+    CDDMember* member = new CDDMember(CStrPP("FIRST"));
+    member->putDefinition(*definition);
+    member->putHelp("help");
+    CDDMemberSet members;
+    members.Add(*member);
+    delete member;
+    auto* element = new CDDElement;
+    element->putValue(2);
+    element->putDefinition(*definition);
+    CDDElementSet elements;
+    elements.Add(2, *element);
+    delete element;
+    CDDDefinitionSet set;
+    set.Insert(*definition);
+    set.Insert(*definition);  // repeats are kept
+    CDDDefinitionList actions;
+    actions.Add(*definition, -1, -1);
+    CVBCollection locals;
+    value = new CDDCommonVariant(DDLong(7));
+    locals.Add(definition->getName(), *value);
+    delete value;
+    delete definition;
+
+    ASSERT_EQ(menuItems.items().size(), 1u);
+    EXPECT_EQ(menuItems.items()[0].getDefinition(), kVariable);
+    EXPECT_EQ(menuItems.items()[0].getQualifications(), std::vector<std::int32_t>{1});
+    CDDMember* found = members.getItem("FIRST");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->getDefinition(), kVariable);
+    EXPECT_EQ(found->getHelp(), "help");
+    EXPECT_FALSE(found->hasDescription());
+    EXPECT_EQ(members.getItem("first"), nullptr);
+    ASSERT_EQ(elements.entries().size(), 1u);
+    EXPECT_EQ(elements.entries()[0].element.getDefinition(), kVariable);
+    EXPECT_EQ(set.GetCount(), 2);
+    EXPECT_EQ(set.items()[1], kVariable);
+    EXPECT_EQ(actions.entries()[0].definition, kVariable);
+    ASSERT_EQ(locals.GetCount(), 1);
+    EXPECT_EQ(locals.entries()[0].name, "parValue");
+    EXPECT_EQ(Typed(locals.entries()[0].value), "l:7");
+}
+
+TEST(Ownership, CommandKeepsCopiesOfBlockAndTransaction) {
+    CDDCommand command(CDDDefinition(14, "read_profile_rev", DD_KIND_COMMAND));
+    Tracker blocks;
+    auto* block = new Tracked<CDDBlock>(blocks, CDDDefinition(191, "physical_block", DD_KIND_BLOCK));
+    block->putNumber(1);
+    command.putBlock(*block);
+    block->putNumber(2);
+    delete block;
+    EXPECT_EQ(blocks.live, 0);
+    ASSERT_NE(command.block(), nullptr);
+    EXPECT_EQ(command.block()->definition().getID(), 191);
+    EXPECT_EQ(command.block()->getNumber(), 1);
+
+    command.setTransactionSet(new CDDTransactionSet);
+    Tracker lists;
+    auto* transaction = new CDDTransaction(0);
+    transaction->setRequest(new Tracked<CDDDataItemList>(lists));
+    transaction->setReply(new Tracked<CDDDataItemList>(lists));
+    auto* variable = new CDDDefinition(kVariable);
+    for (std::int32_t mask : {0xFC, 0x03}) {
+        auto* item = new CDDDataItem;
+        item->putKind(1);
+        item->getReference()->putDefinition(*variable);
+        item->putMask(mask);
+        transaction->getReply()->Add(*item, -1, -1);
+        delete item;
+    }
+    delete variable;
+    command.getTransactionSet()->Insert(*transaction);
+    delete transaction;  // frees its own lists; the command's copy has lists of its own
+    EXPECT_EQ(lists.live, 0);
+
+    const auto& inserted = command.transactionSet()->transactions();
+    ASSERT_EQ(inserted.size(), 1u);
+    EXPECT_EQ(inserted[0].getNumber(), 0);
+    ASSERT_NE(inserted[0].request(), nullptr);
+    EXPECT_TRUE(inserted[0].request()->items().empty());
+    ASSERT_NE(inserted[0].reply(), nullptr);
+    ASSERT_EQ(inserted[0].reply()->items().size(), 2u);
+    EXPECT_EQ(inserted[0].reply()->items()[0].reference().getDefinition(), kVariable);
+    EXPECT_EQ(inserted[0].reply()->items()[0].getMask(), 0xFC);
+    EXPECT_EQ(inserted[0].reply()->items()[1].getMask(), 0x03);
+
+    // A transaction assigned from another one owns copies as well.
+    CDDTransaction assigned(5);
+    assigned.setRequest(new Tracked<CDDDataItemList>(lists));
+    {
+        CDDTransaction source(inserted[0]);
+        assigned = source;
+        assigned = assigned;
+    }
+    EXPECT_EQ(lists.live, 0);
+    ASSERT_NE(assigned.reply(), nullptr);
+    EXPECT_EQ(assigned.reply()->items().size(), 2u);
+    EXPECT_NE(assigned.reply(), inserted[0].reply());
+}
+
+TEST(Ownership, ReferencesCopyTheDefinitionTheyAreGiven) {
+    auto* variable = new CDDDefinition(kVariable);
+    auto* method = new CDDDefinition(kMethod);
+    CDDDataItem item;
+    item.getReference()->putDefinition(*variable);
+    CDDTransactionRef reference(0, *method);
+    CDDUnit unit(CDDDefinition(433, "unit_rel", DD_KIND_UNIT));
+    unit.putUnit(*variable);
+    CDDMenuItem entry;
+    entry.putDefinition(*method);
+    delete variable;
+    delete method;
+
+    EXPECT_EQ(item.reference().getDefinition(), kVariable);
+    EXPECT_EQ(reference.getCommand(), kMethod);
+    ASSERT_TRUE(unit.getUnit().has_value());
+    EXPECT_EQ(*unit.getUnit(), kVariable);
+    EXPECT_EQ(entry.getDefinition(), kMethod);
+}
+
+}  // namespace
