@@ -1,0 +1,91 @@
+// The local machine's registry (HKEY_LOCAL_MACHINE), kept in one file.
+//
+// The file's location is the environment variable DTM_REGISTRY_FILE, read when a
+// connection is made; without it, kDefaultRegistryFile. Every change rewrites the file
+// atomically (a new file beside it, synced, then renamed over it) under an exclusive lock
+// on its directory, so concurrent writers lose nothing and a crash leaves the old or the
+// new contents. Key names are opaque bytes; only "\" separates key levels, so a name with
+// blanks and slashes is one key. Value data is kept exactly as given, byte for byte.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// System error codes.
+inline constexpr std::int32_t ERROR_SUCCESS = 0;
+inline constexpr std::int32_t ERROR_FILE_NOT_FOUND = 2;
+inline constexpr std::int32_t ERROR_ACCESS_DENIED = 5;
+inline constexpr std::int32_t ERROR_INVALID_HANDLE = 6;
+inline constexpr std::int32_t ERROR_NOT_ENOUGH_MEMORY = 8;
+inline constexpr std::int32_t ERROR_BAD_NETPATH = 53;
+inline constexpr std::int32_t ERROR_INVALID_PARAMETER = 87;
+inline constexpr std::int32_t ERROR_BADDB = 1009;             // the store's file is not readable as a store
+inline constexpr std::int32_t ERROR_REGISTRY_IO_FAILED = 1016;
+inline constexpr std::int32_t ERROR_KEY_DELETED = 1018;       // the open key has been deleted
+
+// Access rights of an open key. Setting values needs KEY_SET_VALUE, reading values
+// KEY_QUERY_VALUE, listing sub-keys KEY_ENUMERATE_SUB_KEYS; opening or creating a key
+// with KEY_SET_VALUE or KEY_CREATE_SUB_KEY needs a store the process may write.
+inline constexpr std::uint32_t KEY_QUERY_VALUE = 0x0001;
+inline constexpr std::uint32_t KEY_SET_VALUE = 0x0002;
+inline constexpr std::uint32_t KEY_CREATE_SUB_KEY = 0x0004;
+inline constexpr std::uint32_t KEY_ENUMERATE_SUB_KEYS = 0x0008;
+inline constexpr std::uint32_t KEY_READ = 0x20019;
+inline constexpr std::uint32_t KEY_WRITE = 0x20006;
+
+// Value types.
+inline constexpr std::uint32_t REG_SZ = 1;
+inline constexpr std::uint32_t REG_BINARY = 3;
+inline constexpr std::uint32_t REG_DWORD = 4;  // 4 bytes, little-endian
+
+// What CreateKey did.
+inline constexpr std::uint32_t REG_CREATED_NEW_KEY = 1;
+inline constexpr std::uint32_t REG_OPENED_EXISTING_KEY = 2;
+
+enum class PredefinedKey { LocalMachine };
+inline constexpr PredefinedKey HKEY_LOCAL_MACHINE = PredefinedKey::LocalMachine;
+
+struct RegistryKey;
+using HKEY = RegistryKey*;  // an open key; CloseKey releases it
+
+inline constexpr const char* kRegistryFileVariable = "DTM_REGISTRY_FILE";
+inline constexpr const char* kDefaultRegistryFile = "/var/lib/dtm-registry/HKEY_LOCAL_MACHINE.reg";
+
+// The store's file as a connection made now would use it.
+std::string RegistryFileLocation();
+
+// Connects to a predefined key of the local machine (a null or empty machine name); the
+// root key is open with every right. Another machine: ERROR_BAD_NETPATH.
+std::int32_t ConnectRegistry(const char* machineName, PredefinedKey key, HKEY* result) noexcept;
+
+// Creates `subKey` under `key`, with every missing key on the way, or opens it when it
+// exists. Keys are always kept (non-volatile). `disposition` may be null.
+std::int32_t CreateKey(HKEY key, const char* subKey, std::uint32_t access, HKEY* result,
+                       std::uint32_t* disposition) noexcept;
+// Opens an existing key; a null or empty `subKey` opens `key` itself once more.
+std::int32_t OpenKey(HKEY key, const char* subKey, std::uint32_t access, HKEY* result) noexcept;
+// Sets (creates or replaces) a value: `size` bytes from `data`, kept as given.
+std::int32_t SetValue(HKEY key, const char* valueName, std::uint32_t type, const std::uint8_t* data,
+                      std::uint32_t size) noexcept;
+// Deletes the key `subKey` under `key` with its values; a key that has sub-keys is not
+// deleted (ERROR_ACCESS_DENIED).
+std::int32_t DeleteKey(HKEY key, const char* subKey) noexcept;
+std::int32_t CloseKey(HKEY key) noexcept;
+
+// Reading back.
+struct RegistryValue {
+    std::string name;
+    std::uint32_t type = 0;
+    std::string data;  // the bytes as they were set
+    friend bool operator==(const RegistryValue&, const RegistryValue&) = default;
+};
+std::int32_t QueryValue(HKEY key, const char* valueName, RegistryValue* value) noexcept;
+// The key's values in the order they were first set.
+std::int32_t ListValues(HKEY key, std::vector<RegistryValue>* values) noexcept;
+// The names of the key's direct sub-keys, in byte order.
+std::int32_t ListSubKeys(HKEY key, std::vector<std::string>* names) noexcept;
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+// The registry's file: its contents in memory, reading, and atomic locked changes.
+// Used by the registry operations only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/registry.h"
+
+namespace platform::registry_store {
+
+struct Store {
+    // Every key by its path below the root, levels joined by "\"; "" is the root.
+    // A key's parents are always present.
+    std::map<std::string, std::vector<RegistryValue>> keys;
+};
+
+// A path of one or more key names joined by "\": no name empty, no control bytes.
+bool IsValidKeyPath(std::string_view path);
+// Adds the key and every missing key above it.
+void AddKeyWithParents(Store& store, const std::string& path);
+bool HasSubKeys(const Store& store, const std::string& path);
+// Sets a value in place, or appends it when the key has no value of that name.
+void PutValue(std::vector<RegistryValue>& values, const RegistryValue& value);
+
+// Reads the store; a missing file is an empty store.
+std::int32_t Load(const std::string& file, Store& store);
+
+// Whether the process may write the store: it may create files in the file's directory
+// (or create that directory).
+std::int32_t CheckWritable(const std::string& file);
+
+// Runs `change` on the store. When it answers success and reports a change, the store's
+// directory is created if needed and locked, `change` runs again on the contents as they
+// are then, and the result replaces the file atomically.
+using Change = std::function<std::int32_t(Store& store, bool& changed)>;
+std::int32_t Modify(const std::string& file, const Change& change);
+
+}  // namespace platform::registry_store
