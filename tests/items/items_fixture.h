@@ -13,6 +13,7 @@
 
 #include "core/attribute_calculation.h"
 #include "host/recording_host.h"
+#include "tests/support/module_fixture.h"
 
 inline CalculationContext ItemContext() { return reinterpret_cast<CalculationContext>(0xc0de); }
 
@@ -67,20 +68,8 @@ inline std::vector<std::string> OpsNamed(const CDDObject& item, const std::strin
 
 inline std::string Quoted(const char* text) { return "\"" + std::string(text) + "\""; }
 
-class ItemsFixture : public ::testing::Test {
+class ItemsFixture : public ModuleFixture {
 protected:
-    void SetUp() override {
-        calc = std::make_unique<CAttributeCalculation>();
-        calc->Initialize(&host);
-        calc->CreateDefinitions();
-        host.resetCalls();
-    }
-    // A new, logging object of the item's class, as the host would hand it in.
-    std::unique_ptr<CDDObject> Object(std::int32_t id) {
-        std::unique_ptr<CDDObject> object(NewBareItemObject(*calc->DefinitionEntry(id)));
-        object->log().enable(true);
-        return object;
-    }
     // The object of item `id` after its builder ran through the attribute dispatch.
     std::unique_ptr<CDDObject> Built(std::int32_t id) {
         auto object = Object(id);
@@ -91,7 +80,4 @@ protected:
     std::unique_ptr<Item> BuiltAs(std::int32_t id) {
         return std::unique_ptr<Item>(static_cast<Item*>(Built(id).release()));
     }
-
-    RecordingHost host;
-    std::unique_ptr<CAttributeCalculation> calc;
 };

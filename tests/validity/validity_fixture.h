@@ -15,6 +15,7 @@
 
 #include "core/attribute_calculation.h"
 #include "host/recording_host.h"
+#include "tests/support/module_fixture.h"
 
 struct Answer {
     bool valid = false;
@@ -35,14 +36,8 @@ inline std::vector<std::string> Fetches(std::initializer_list<std::pair<const ch
     return out;
 }
 
-class ValidityTest : public ::testing::Test {
+class ValidityTest : public ModuleFixture {
 protected:
-    void SetUp() override {
-        calc = std::make_unique<CAttributeCalculation>();
-        calc->Initialize(&host);
-        calc->CreateDefinitions();
-        host.resetCalls();
-    }
 
     void Set(std::int32_t id, const CDDCommonVariant& value) { host.setValue(id, value); }
     std::string Name(std::int32_t id) const { return calc->Definition(id).getName().str(); }
@@ -85,9 +80,6 @@ protected:
     }
 
     static inline const CalculationContext kContext = reinterpret_cast<CalculationContext>(0x7a11d);
-
-    RecordingHost host;
-    std::unique_ptr<CAttributeCalculation> calc;
 };
 
 // The items of each conditional family.
