@@ -1,0 +1,30 @@
+// The module loaded with dlopen, and its exports looked up by name as a host does.
+#pragma once
+
+#include <string>
+
+namespace dtmhost {
+
+class ModuleLibrary {
+public:
+    // Throws HostError with the loader's message when the library does not load.
+    explicit ModuleLibrary(const std::string& path);
+    ~ModuleLibrary();
+    ModuleLibrary(const ModuleLibrary&) = delete;
+    ModuleLibrary& operator=(const ModuleLibrary&) = delete;
+
+    // The export of that name; throws HostError when the module lacks it.
+    template <typename Function>
+    Function require(const char* name) const {
+        return reinterpret_cast<Function>(Lookup(name));
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    void* Lookup(const char* name) const;
+
+    std::string path_;
+    void* handle_;
+};
+
+}  // namespace dtmhost
