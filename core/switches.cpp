@@ -15,11 +15,7 @@ constexpr ValidityMap MakeValidityMap() {
     ValidityMap map{};
 #define DD_TARGET_VALID(id, name) map[id] = &CAttributeCalculation::AnswerValid;
 #define DD_TARGET_INVALID(id, name) map[id] = &CAttributeCalculation::AnswerInvalid;
-#define DD_TARGET_CONDITIONAL(id, name)                                  \
-    if constexpr (kValidityConditionsPending)                            \
-        map[id] = &CAttributeCalculation::AnswerValid;                   \
-    else                                                                 \
-        map[id] = &CAttributeCalculation::CalcValidity_##name;
+#define DD_TARGET_CONDITIONAL(id, name) map[id] = &CAttributeCalculation::CalcValidity_##name;
 #define DD_TARGET_NONE(id, name)
 #define DD_ROW(kind, id, name, type, mask, validity) \
     if constexpr (catalogue_detail::KIND_##kind == Kind) { DD_TARGET_##validity(id, name) }

@@ -1,0 +1,6 @@
+// Which items of 934 to 1132: the menu tree have their own builders (and methods).
+#pragma once
+
+#include <cstdint>
+
+constexpr bool MenuTreeBuilt(std::int32_t) { return false; }

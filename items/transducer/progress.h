@@ -1,0 +1,6 @@
+// Which items of 601 to 869: transducer parameters have their own builders (and methods).
+#pragma once
+
+#include <cstdint>
+
+constexpr bool TransducerBuilt(std::int32_t) { return false; }
