@@ -3,4 +3,4 @@
 
 #include <cstdint>
 
-constexpr bool AnalogInputBlockBuilt(std::int32_t) { return false; }
+constexpr bool AnalogInputBlockBuilt(std::int32_t id) { return id >= 269 && id <= 432; }

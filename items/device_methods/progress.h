@@ -3,4 +3,4 @@
 
 #include <cstdint>
 
-constexpr bool DeviceMethodsAndFirstTransducerBuilt(std::int32_t) { return false; }
+constexpr bool DeviceMethodsAndFirstTransducerBuilt(std::int32_t id) { return id >= 433 && id <= 600; }

@@ -2,15 +2,33 @@
 
 CDDObject* BuildMethod(CAttributeCalculation& calc, CalculationContext context, CDDObject* item,
                        const MethodAttributes& a) {
+    return BuildMethodInOrder(calc, context, item, a,
+                              {MethodStep::Access, MethodStep::Class, MethodStep::Label, MethodStep::Validity});
+}
+
+CDDObject* BuildMethodInOrder(CAttributeCalculation& calc, CalculationContext context, CDDObject* item,
+                              const MethodAttributes& a, std::initializer_list<MethodStep> order) {
     auto* method = static_cast<CDDMethod*>(item);
     CDDCommonVariant working;
     CTempObjectList list;
-    method->putAccess(a.access);
-    ResetMethodClass(method->getClass());
-    method->getClass()->putClassInfo(a.classIndex, true);
-    method->putLabel(CStrPP(a.label));
-    if (a.help) method->putHelp(CStrPP(a.help));
-    method->putValidity(static_cast<IAttributeCalculation&>(calc).CalculateMethodValidity(context, method));
+    for (MethodStep step : order) {
+        switch (step) {
+            case MethodStep::Access:
+                method->putAccess(a.access);
+                break;
+            case MethodStep::Class:
+                ResetMethodClass(method->getClass());
+                method->getClass()->putClassInfo(a.classIndex, true);
+                break;
+            case MethodStep::Label:
+                method->putLabel(CStrPP(a.label));
+                if (a.help) method->putHelp(CStrPP(a.help));
+                break;
+            case MethodStep::Validity:
+                method->putValidity(static_cast<IAttributeCalculation&>(calc).CalculateMethodValidity(context, method));
+                break;
+        }
+    }
     method->putAttributesAvailable(true);
     return method;
 }

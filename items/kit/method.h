@@ -15,7 +15,8 @@
 #include "items/kit/codes.h"
 
 // The method rule of a builder: access, class, label (once), optional help, then the
-// validity the calculation object answers for this very method.
+// validity the calculation object answers for this very method. Methods whose item lists
+// the first three in another order use BuildMethodInOrder.
 struct MethodAttributes {
     enumDDAccessType access;
     enumDDMethodClass classIndex;
@@ -24,6 +25,12 @@ struct MethodAttributes {
 };
 CDDObject* BuildMethod(CAttributeCalculation& calc, CalculationContext context, CDDObject* item,
                        const MethodAttributes& attributes);
+
+// The same steps in the order given (the label step puts the help after the label), then
+// putAttributesAvailable(true).
+enum class MethodStep { Access, Class, Label, Validity };
+CDDObject* BuildMethodInOrder(CAttributeCalculation& calc, CalculationContext context, CDDObject* item,
+                              const MethodAttributes& attributes, std::initializer_list<MethodStep> order);
 
 // A string local of a method: a 512-character buffer, always zero-terminated; a copy into
 // it keeps at most 511 characters.

@@ -3,4 +3,4 @@
 
 #include <cstdint>
 
-constexpr bool LinearisationBuilt(std::int32_t) { return false; }
+constexpr bool LinearisationBuilt(std::int32_t id) { return id >= 1133 && id <= 1341; }

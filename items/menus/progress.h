@@ -3,4 +3,4 @@
 
 #include <cstdint>
 
-constexpr bool MenuTreeBuilt(std::int32_t) { return false; }
+constexpr bool MenuTreeBuilt(std::int32_t id) { return id >= 934 && id <= 1132; }

@@ -3,4 +3,4 @@
 
 #include <cstdint>
 
-constexpr bool TransducerBuilt(std::int32_t) { return false; }
+constexpr bool TransducerBuilt(std::int32_t id) { return id >= 601 && id <= 869; }

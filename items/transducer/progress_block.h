@@ -3,4 +3,8 @@
 
 #include <cstdint>
 
-constexpr bool TransducerBlockBuilt(std::int32_t) { return false; }
+// Every variable of the range; its commands are built with all others.
+constexpr bool TransducerBlockBuilt(std::int32_t id) {
+    return (id >= 870 && id <= 890) || id == 892 || id == 895 || id == 898 || id == 901 || (id >= 904 && id <= 910) ||
+           (id >= 914 && id <= 933);
+}

@@ -1,0 +1,199 @@
+// The actions around a whole-device download and upload. The download unlocks the device
+// with the service code for its duration and restores the backed-up code afterwards; in the
+// customer-unit level/ullage modes both directions move the 32-point linearisation table.
+// Every phase is reported through the transfer state and point index that an external
+// linearisation tool watches.
+#include <cstdint>
+
+#include "core/attribute_calculation.h"
+#include "core/device_constants.h"
+#include "items/device_methods/method_rule.h"
+#include "items/kit/method.h"
+
+namespace {
+
+constexpr int kTablePoints = 32;
+
+// Transfer states of StatusCallback_StdLin.
+constexpr std::int32_t kIdle = 0;
+constexpr std::int32_t kEntryPreUpload = 11;
+constexpr std::int32_t kExitPreUpload = 12;
+constexpr std::int32_t kEntryPostUpload = 13;
+constexpr std::int32_t kExitPostUpload = 14;
+constexpr std::int32_t kEntryPreDownload = 15;
+constexpr std::int32_t kExitPreDownload = 16;
+constexpr std::int32_t kEntryPostDownload = 17;
+constexpr std::int32_t kExitPostDownload = 18;
+constexpr std::int32_t kPreActivate = 19;
+constexpr std::int32_t kPostActivate = 20;
+
+constexpr int kLinearisationManual = 240;
+
+// The commands of table point n: read and write alternate from the read of point 0 on.
+constexpr std::int32_t ReadTablePoint(int n) { return ID_read_LEInputLevelManual_1_0 + 2 * n; }
+constexpr std::int32_t WriteTablePoint(int n) { return ID_write_LEInputLevelManual_1_0 + 2 * n; }
+static_assert(ReadTablePoint(31) == ID_read_LEInputLevelManual_1_31);
+static_assert(WriteTablePoint(31) == ID_write_LEInputLevelManual_1_31);
+
+// Level or ullage in the customer unit (modes 0 and 2), each comparison reading anew.
+bool CustomerUnitMode(MethodRun& run) {
+    return run.GetIntValue(ID_parLevelUllageMode) == 0 || run.GetIntValue(ID_parLevelUllageMode) == 2;
+}
+
+void PutStatus(MethodRun& run, std::int32_t state) {
+    run.PutLongValue(ID_StatusCallback_StdLin, state);
+    run.CommitValues();
+}
+
+}  // namespace
+
+// ---- WriteToDevicePreWriteActions ----
+
+CDDObject* CAttributeCalculation::CalcAttributes_WriteToDevicePreWriteActions(CalculationContext context,
+                                                                              CDDObject* item) {
+    return BuildDeviceMethod(*this, context, item, {kOnline, 14, ""});
+}
+
+int CAttributeCalculation::ExecuteMethod_WriteToDevicePreWriteActions(CalculationContext context, CDDMethod* method,
+                                                                      int methodArgument, bool ignoreAbort) {
+    return MethodBody_WriteToDevicePreWriteActions(context, method, methodArgument, ignoreAbort, host());
+}
+
+// Backs up the device's code, unlocks the device with the service code, announces the download.
+int CAttributeCalculation::MethodBody_WriteToDevicePreWriteActions(CalculationContext context, CDDMethod* method,
+                                                                   int methodArgument, bool ignoreAbort,
+                                                                   IAttributeCalculationHost* host) {
+    return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [](MethodRun& run) {
+        run.PutIntValue(ID_parOperationCode_BACKUP, run.GetIntValue(ID_parOperationCode_DIAGNOSTIC));
+        run.PutIntValue(ID_parOperationCode, kAccessServiceCode);
+        run.SendWriteCommand(ID_write_parOperationCode);
+        run.CommitValues();
+        PutStatus(run, kIdle);
+        PutStatus(run, kEntryPreDownload);
+        run.PutLongValue(ID_ProgressCallback_StdLin, 0);
+        run.CommitValues();
+        PutStatus(run, kExitPreDownload);
+    });
+}
+
+// ---- WriteToDevicePostWriteActions ----
+
+CDDObject* CAttributeCalculation::CalcAttributes_WriteToDevicePostWriteActions(CalculationContext context,
+                                                                               CDDObject* item) {
+    return BuildDeviceMethod(*this, context, item, {kOnline, 14, ""});
+}
+
+int CAttributeCalculation::ExecuteMethod_WriteToDevicePostWriteActions(CalculationContext context, CDDMethod* method,
+                                                                       int methodArgument, bool ignoreAbort) {
+    return MethodBody_WriteToDevicePostWriteActions(context, method, methodArgument, ignoreAbort, host());
+}
+
+// Writes the table with the customer unit (customer-unit modes only) under the manual
+// linearisation, announces the end of the download and writes the backed-up code back.
+int CAttributeCalculation::MethodBody_WriteToDevicePostWriteActions(CalculationContext context, CDDMethod* method,
+                                                                    int methodArgument, bool ignoreAbort,
+                                                                    IAttributeCalculationHost* host) {
+    return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [](MethodRun& run) {
+        PutStatus(run, kEntryPostDownload);
+        if (CustomerUnitMode(run)) {
+            const int savedLinearisation = run.GetIntValue(ID_parLinearisation);
+            run.PutIntValue(ID_parLinearisation, kLinearisationManual);
+            run.CommitValues();
+            run.SendWriteCommand(ID_write_parLinearisation);
+            run.AssignVariable(ID_parCustomerUnit, ID_parLocalCustomerUnit_StdLin);
+            run.CommitValues();
+            run.SendWriteCommand(ID_write_parCustomerUnitPA);
+            for (int n = 0; n < kTablePoints; ++n) {
+                run.SendWriteCommand(WriteTablePoint(n));
+                run.PutIntValue(ID_ProgressCallback_StdLin, n);
+                run.CommitValues();
+            }
+            run.PutIntValue(ID_parLinearisation, savedLinearisation);
+            run.CommitValues();
+            run.SendWriteCommand(ID_write_parLinearisation);
+        }
+        PutStatus(run, kPreActivate);
+        PutStatus(run, kPostActivate);
+        run.PutLongValue(ID_ProgressCallback_StdLin, 0);
+        run.CommitValues();
+        PutStatus(run, kExitPostDownload);
+        run.PutIntValue(ID_parOperationCode, run.GetIntValue(ID_parOperationCode_BACKUP));
+        run.SendWriteCommand(ID_write_parOperationCode);
+    });
+}
+
+// ---- ReadFromDevicePreReadActions ----
+
+CDDObject* CAttributeCalculation::CalcAttributes_ReadFromDevicePreReadActions(CalculationContext context,
+                                                                              CDDObject* item) {
+    return BuildDeviceMethod(*this, context, item, {kOnline, 14, "ReadFromDevicePreReadActions"});
+}
+
+int CAttributeCalculation::ExecuteMethod_ReadFromDevicePreReadActions(CalculationContext context, CDDMethod* method,
+                                                                      int methodArgument, bool ignoreAbort) {
+    return MethodBody_ReadFromDevicePreReadActions(context, method, methodArgument, ignoreAbort, host());
+}
+
+// Announces the upload, registers the abort method of the table read, and reads the units,
+// the unlock code and the range limits that the other items' attributes depend on.
+int CAttributeCalculation::MethodBody_ReadFromDevicePreReadActions(CalculationContext context, CDDMethod* method,
+                                                                   int methodArgument, bool ignoreAbort,
+                                                                   IAttributeCalculationHost* host) {
+    return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [](MethodRun& run) {
+        run.PutLongValue(ID_ProgressCallback_StdLin, 0);
+        PutStatus(run, kIdle);
+        PutStatus(run, kEntryPreUpload);
+        run.AddAbortMethod(ID_abort_ReadTableFromDevice_StdLin);
+        run.SendReadCommand(ID_read_parCustomerUnitPA);
+        run.CommitValues();
+        PutStatus(run, kExitPreUpload);
+        PutStatus(run, kEntryPostUpload);
+        run.SendReadCommand(ID_read_parDistanceUnitPA);
+        run.CommitValues();
+        run.SendReadCommand(ID_read_parOperationCode);
+        if (run.GetLongValue(ID_parOperationCode) == kAccessHardLockCode ||
+            run.GetLongValue(ID_parOperationCode) == kAccessServiceViewOnlyCode ||
+            run.GetLongValue(ID_parOperationCode) == kAccessServiceCode ||
+            run.GetLongValue(ID_parOperationCode) == kAccessDebugUnlockCode)
+            run.SendReadCommand(ID_read_parEditRangeMaxSampleDist);
+        run.SendReadCommand(ID_read_parAbsMaxMessDist);
+        run.SendReadCommand(ID_read_parTemperatureUnitPA);
+        run.SendReadCommand(ID_read_parCheckDistance);
+        // Distance ok, too small or manual: the range of mapping is meaningful.
+        if (run.GetLongValue(ID_parCheckDistance) == 0 || run.GetLongValue(ID_parCheckDistance) == 1 ||
+            run.GetLongValue(ID_parCheckDistance) == 240)
+            run.SendReadCommand(ID_read_parSuppressionDistance);
+        run.SendReadCommand(ID_read_phys_software_rev);
+        run.CommitValues();
+    });
+}
+
+// ---- ReadFromDevicePostReadActions ----
+
+CDDObject* CAttributeCalculation::CalcAttributes_ReadFromDevicePostReadActions(CalculationContext context,
+                                                                               CDDObject* item) {
+    return BuildDeviceMethod(*this, context, item, {kOnline, 14, "downloadVariablesPreReadActions"});
+}
+
+int CAttributeCalculation::ExecuteMethod_ReadFromDevicePostReadActions(CalculationContext context, CDDMethod* method,
+                                                                       int methodArgument, bool ignoreAbort) {
+    return MethodBody_ReadFromDevicePostReadActions(context, method, methodArgument, ignoreAbort, host());
+}
+
+// Reads the table point by point (customer-unit modes only) and announces the end of the upload.
+int CAttributeCalculation::MethodBody_ReadFromDevicePostReadActions(CalculationContext context, CDDMethod* method,
+                                                                    int methodArgument, bool ignoreAbort,
+                                                                    IAttributeCalculationHost* host) {
+    return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [](MethodRun& run) {
+        if (CustomerUnitMode(run)) {
+            for (int n = 0; n < kTablePoints; ++n) {
+                run.SendReadCommand(ReadTablePoint(n));
+                run.PutLongValue(ID_ProgressCallback_StdLin, n);
+                run.CommitValues();
+            }
+        }
+        run.PutLongValue(ID_ProgressCallback_StdLin, 0);
+        run.CommitValues();
+        PutStatus(run, kExitPostUpload);
+    });
+}

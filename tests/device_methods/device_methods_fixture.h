@@ -1,0 +1,35 @@
+// Items of the device-wide group on the recording host: built item objects, and method runs
+// with their builtins calls shown as lines ("PutLongValue \"StatusCallback_StdLin\" 11L").
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/items/items_fixture.h"
+
+using Lines = std::vector<std::string>;
+
+class DeviceMethodsFixture : public ItemsFixture {
+protected:
+    // Runs method `id` through the dispatch, as the host would.
+    int Execute(std::int32_t id, bool ignoreAbort = false) {
+        auto method = Object(id);
+        host.resetCalls();
+        return calc->ExecuteMethod(ItemContext(), static_cast<CDDMethod*>(method.get()), 0, ignoreAbort);
+    }
+    const RecordedRun& LastRun() const { return host.runs().back(); }
+    // The builtins calls of the last run, BeginMethod and GetResult left out.
+    Lines Calls() const {
+        Lines out;
+        for (const auto& c : LastRun().calls) {
+            if (c.op == "BeginMethod" || c.op == "GetResult") continue;
+            std::string s = c.op;
+            for (const auto& a : c.args) s += " " + Show(a);
+            out.push_back(s);
+        }
+        return out;
+    }
+    void Set(std::int32_t id, int value) { host.setValue(id, CDDCommonVariant(DDLong(value))); }
+};
+
+inline void Append(Lines& to, const Lines& more) { to.insert(to.end(), more.begin(), more.end()); }
