@@ -3,6 +3,7 @@
 #include "core/attribute_calculation.h"
 #include "items/kit/method.h"
 #include "items/kit/text.h"
+#include "items/kit/customer_units.h"
 #include "items/kit/variable.h"
 #include "items/linearisation/shared.h"
 
@@ -23,43 +24,7 @@ CDDObject* BuildUnitToBusConfirm(const CAttributeCalculation& calc, CalculationC
     return v.Done();
 }
 
-// The label, class, type, default and the 32 enumerators shared by the customer-unit copies.
-VariableBuilder& CustomerUnitShape(VariableBuilder& v) {
-    return v.Enumerated(2, 0)
-        .Default(1342)
-        .Enumerator(1342, "%")
-        .Enumerator(1038, "l")
-        .Enumerator(1041, "hl")
-        .Enumerator(1034, "m3")
-        .Enumerator(1035, "dm3")
-        .Enumerator(1036, "cm3")
-        .Enumerator(1043, "ft3")
-        .Enumerator(1048, "usgal")
-        .Enumerator(1049, "i gal")
-        .Enumerator(1088, "kg")
-        .Enumerator(1092, "t")
-        .Enumerator(1094, "lb")
-        .Enumerator(1095, "ton")
-        .Enumerator(1010, "m")
-        .Enumerator(1018, "ft")
-        .Enumerator(1013, "mm")
-        .Enumerator(1019, "inch")
-        .Enumerator(1351, "l/s")
-        .Enumerator(1352, "l/min")
-        .Enumerator(1353, "l/h")
-        .Enumerator(1347, "m3/s")
-        .Enumerator(1348, "m3/min")
-        .Enumerator(1349, "m3/h")
-        .Enumerator(1356, "Ft3/s")
-        .Enumerator(1362, "gal/s")
-        .Enumerator(1363, "gal/m")
-        .Enumerator(1364, "gal/hr")
-        .Enumerator(1366, "mgal/d")
-        .Enumerator(1367, "igal/s")
-        .Enumerator(1368, "igal/m")
-        .Enumerator(1369, "igal/h")
-        .Enumerator(1997, " ");
-}
+
 
 const char* CustomerUnitLabel() {
     return TX("customer unit|de|Kundeneinheit|fr|Unite utilisat.|es|Kundeneinheit|it|Unità di misura|nl|klanteenheid");
@@ -144,7 +109,7 @@ CDDObject* CAttributeCalculation::CalcAttributes_parLocalCustomerUnit_StdLin(Cal
                                                                            CDDObject* item) {
     VariableBuilder v(*this, context, item);
     v.Label(CustomerUnitLabel()).Class({12}).Handling({kWrite, kRead});
-    CustomerUnitShape(v);
+    CustomerUnitType(v);
     v.PostEditActions({ID_m_CopyLocalToDevice_CustomerUnit}).PostReadActions({ID_m_CustomerUnit_CopyLocalToDevice});
     return v.Done();
 }
@@ -200,7 +165,7 @@ CDDObject* CAttributeCalculation::CalcAttributes_parCustomerUnit_BUFFER(Calculat
             return WriteAccessOpen(c) && (c.Equal(ID_parLevelUllageMode, 0) || c.Equal(ID_parLevelUllageMode, 2));
         },
         {kWrite, kRead}, {kRead});
-    CustomerUnitShape(v);
+    CustomerUnitType(v);
     v.PostEditActions({ID_m_CustomerUnit_CopyLocalToDevice}).PostReadActions({ID_m_CustomerUnit_CopyLocalToDevice});
     return v.Done();
 }
