@@ -113,6 +113,11 @@ std::unique_ptr<CDDObject> Session::Build(const CDDObject& prototype, bool trace
 
 void Session::StartValues() {
     for (const CDDObject* item : items_) {
+        // The host answers GetCollection with the collection as the module describes it.
+        if (item->classKind() == DD_KIND_COLLECTION) {
+            std::unique_ptr<CDDObject> built = Build(*item);
+            host_.repository().setCollection(item->definition().getID(), static_cast<const CDDCollection&>(*built));
+        }
         if (item->classKind() != DD_KIND_VARIABLE) continue;
         const std::int32_t id = item->definition().getID();
         const auto* prototypeType = static_cast<const CDDVariable*>(item)->type();

@@ -132,6 +132,17 @@ TEST(DtmhostShow, SeveralItemsByIdOrIdentifierInTheOrderGiven) {
         "actions": {}})json"));
 }
 
+// A menu entry that stands for a collection member finds it in the collection the module
+// describes: the tag of the system-parameter tab names phys_tag_desc.
+TEST(DtmhostShow, CollectionMemberEntriesNameTheMember) {
+    ProcessResult r = RunDtmhost({"show", "var_system_parameter_online"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto values = r.values();
+    ASSERT_EQ(values.size(), 1u);
+    ASSERT_FALSE(values[0]["items"].empty());
+    EXPECT_EQ(values[0]["items"][0]["ref"], "phys_tag_desc");
+}
+
 TEST(DtmhostShow, TraceGivesTheObjectLogAndTheBuildersHostCalls) {
     Json plain = Show({"read__VNX__phys_device_man_id"});
     EXPECT_FALSE(plain.contains("trace"));
