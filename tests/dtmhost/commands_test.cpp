@@ -195,6 +195,64 @@ TEST(DtmhostValidity, EachItemByItsOwnSwitch) {
     EXPECT_EQ(values[3], Parse(R"({"id": 1341, "name": "parDisplayHidden", "valid": false})"));
 }
 
+namespace {
+std::vector<std::string> Ops(const Json& run) {
+    std::vector<std::string> ops;
+    for (const auto& call : run["calls"]) ops.push_back(call["op"]);
+    return ops;
+}
+}  // namespace
+
+// The warm start: a message to acknowledge, then the reset code written to the device;
+// the abort question after the acknowledgement ends the run unless the abort is ignored.
+TEST(DtmhostRun, AbortOptionsAndTheSimulatedDeviceOnAWriteCommand) {
+    struct Case {
+        std::vector<std::string> options;
+        int result;
+        std::vector<std::string> ops;
+        Json device;
+    } cases[] = {
+        {{}, 0,
+         {"BeginMethod", "SetLocals", "Acknowledge", "IsAbortPending", "PutIntValue", "SendWriteCommand",
+          "IsAbortPending", "CommitValues", "CommitValues", "GetResult"},
+         Parse(R"({"phys_factory_reset": {"int": 2506}})")},
+        {{"--abort-at", "1"}, -2,
+         {"BeginMethod", "SetLocals", "Acknowledge", "IsAbortPending", "ProcessAbort", "SetResult", "GetResult"},
+         Json::object()},
+        {{"--abort-always", "--ignore-abort"}, 0,
+         {"BeginMethod", "SetLocals", "Acknowledge", "IsAbortPending", "PutIntValue", "SendWriteCommand",
+          "IsAbortPending", "CommitValues", "CommitValues", "GetResult"},
+         Parse(R"({"phys_factory_reset": {"int": 2506}})")},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"run", "method_phys_factory_reset_warm"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        ProcessResult r = RunDtmhost(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        Json run = r.json();
+        EXPECT_EQ(run["result"], c.result);
+        EXPECT_EQ(Ops(run), c.ops);
+        EXPECT_EQ(run["device"], c.device);
+        ASSERT_EQ(run["messages"].size(), 1u);
+        EXPECT_EQ(run["messages"][0], "Warm start|de|Warmstart|fr|Démarrage à chaud|it|Avvio a caldo|sp|Arranque en caliente");
+    }
+}
+
+// A read command copies the device's values into the variables of its reply.
+TEST(DtmhostRun, ReadCommandTakesTheDevicesValues) {
+    const char* digits[] = {"48", "49", "46", "48", "52", "46"};  // "01.04."
+    std::vector<std::string> args{"run", "GetNumericSoftwareRevision"};
+    for (int i = 0; i < 6; ++i) {
+        args.push_back("--device");
+        args.push_back("phys_software_rev_00" + std::to_string(i) + "=" + digits[i]);
+    }
+    ProcessResult r = RunDtmhost(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    Json run = r.json();
+    EXPECT_EQ(run["changed"]["phys_software_rev_001"], Parse(R"({"before": {"int": 0}, "after": {"int": 49}})"));
+    EXPECT_EQ(run["changed"]["phys_software_rev_numeric"], Parse(R"({"before": {"int": 0}, "after": {"int": 104}})"));
+}
+
 TEST(DtmhostRun, PostEditAppliesTheDefaultPatternAfterAChange) {
     ProcessResult r = RunDtmhost({"run", "post_edit_CommErrorSetting", "--set", "CommErrorSetting=2", "--set",
                                   "CommErrorSettingSav=0", "--argument", "7"});
