@@ -42,19 +42,10 @@ protected:
 
     // Runs method `id` through ExecuteMethod and answers its result.
     int Execute(std::int32_t id, bool ignoreAbort = false) {
-        auto method = Object(id);
-        host.resetCalls();
-        return calc->ExecuteMethod(ItemContext(), static_cast<CDDMethod*>(method.get()), 0, ignoreAbort);
+        return ExecuteItemMethod(id, ignoreAbort, 0);
     }
     // The builtins calls of the last run with typed arguments, without BeginMethod.
     Lines Calls() const {
-        Lines out;
-        for (const auto& c : host.runs().back().calls) {
-            if (c.op == "BeginMethod") continue;
-            std::string s = c.op;
-            for (const auto& a : c.args) s += " " + Show(a);
-            out.push_back(s);
-        }
-        return out;
+        return RunCalls();
     }
 };

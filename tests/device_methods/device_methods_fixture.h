@@ -13,21 +13,12 @@ class DeviceMethodsFixture : public ItemsFixture {
 protected:
     // Runs method `id` through the dispatch, as the host would.
     int Execute(std::int32_t id, bool ignoreAbort = false) {
-        auto method = Object(id);
-        host.resetCalls();
-        return calc->ExecuteMethod(ItemContext(), static_cast<CDDMethod*>(method.get()), 0, ignoreAbort);
+        return ExecuteItemMethod(id, ignoreAbort, 0);
     }
     const RecordedRun& LastRun() const { return host.runs().back(); }
     // The builtins calls of the last run, BeginMethod and GetResult left out.
     Lines Calls() const {
-        Lines out;
-        for (const auto& c : LastRun().calls) {
-            if (c.op == "BeginMethod" || c.op == "GetResult") continue;
-            std::string s = c.op;
-            for (const auto& a : c.args) s += " " + Show(a);
-            out.push_back(s);
-        }
-        return out;
+        return RunCalls({"BeginMethod", "GetResult"});
     }
     void Set(std::int32_t id, int value) { host.setValue(id, CDDCommonVariant(DDLong(value))); }
 };

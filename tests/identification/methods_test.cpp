@@ -13,21 +13,12 @@ using Lines = std::vector<std::string>;
 class IdentificationMethods : public ItemsFixture {
 protected:
     int Execute(std::int32_t id, bool ignoreAbort = false) {
-        auto method = Object(id);
-        host.resetCalls();
-        return calc->ExecuteMethod(ItemContext(), static_cast<CDDMethod*>(method.get()), 0, ignoreAbort);
+        return ExecuteItemMethod(id, ignoreAbort, 0);
     }
     const RecordedRun& LastRun() const { return host.runs().back(); }
     // The builtins calls of the last run with their arguments, BeginMethod left out.
     Lines Calls() const {
-        Lines out;
-        for (const auto& c : LastRun().calls) {
-            if (c.op == "BeginMethod") continue;
-            std::string s = c.op;
-            for (const auto& a : c.args) s += " " + Show(a);
-            out.push_back(s);
-        }
-        return out;
+        return RunCalls();
     }
     // Only the calls whose operation is one of `ops`.
     Lines CallsOf(std::initializer_list<std::string> ops) const {

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +78,24 @@ protected:
         auto object = Object(id);
         EXPECT_EQ(calc->CalculateAttributes(ItemContext(), object.get()), object.get());
         return object;
+    }
+    // Runs method `id` through the execute switch, as the host would, and answers its result.
+    int ExecuteItemMethod(std::int32_t id, bool ignoreAbort, int methodArgument) {
+        auto method = Object(id);
+        host.resetCalls();
+        return calc->ExecuteMethod(ItemContext(), static_cast<CDDMethod*>(method.get()), methodArgument, ignoreAbort);
+    }
+    // The builtins calls of the last run with their typed arguments, shown; the operations
+    // named in `leftOut` left out.
+    std::vector<std::string> RunCalls(std::initializer_list<std::string_view> leftOut = {"BeginMethod"}) const {
+        std::vector<std::string> out;
+        for (const auto& c : host.runs().back().calls) {
+            if (std::find(leftOut.begin(), leftOut.end(), c.op) != leftOut.end()) continue;
+            std::string line = c.op;
+            for (const auto& a : c.args) line += " " + Show(a);
+            out.push_back(line);
+        }
+        return out;
     }
     template <typename Item>
     std::unique_ptr<Item> BuiltAs(std::int32_t id) {

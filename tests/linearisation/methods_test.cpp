@@ -12,21 +12,12 @@ using Lines = std::vector<std::string>;
 class LinearisationMethods : public ItemsFixture {
 protected:
     int Execute(std::int32_t id, bool ignoreAbort = false) {
-        auto method = Object(id);
-        host.resetCalls();
-        return calc->ExecuteMethod(ItemContext(), static_cast<CDDMethod*>(method.get()), 3, ignoreAbort);
+        return ExecuteItemMethod(id, ignoreAbort, 3);
     }
     const RecordedRun& LastRun() const { return host.runs().back(); }
     // The builtins calls of the last run with their typed arguments, BeginMethod left out.
     Lines Calls() const {
-        Lines out;
-        for (const auto& c : LastRun().calls) {
-            if (c.op == "BeginMethod") continue;
-            std::string s = c.op;
-            for (const auto& a : c.args) s += " " + Show(a);
-            out.push_back(s);
-        }
-        return out;
+        return RunCalls();
     }
     void Set(std::int32_t id, int value) { host.setValue(id, CDDCommonVariant(value)); }
     static std::string Q(const std::string& name) { return "\"" + name + "\""; }

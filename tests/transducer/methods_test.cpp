@@ -9,19 +9,10 @@ protected:
     // Runs method `id` through the core's dispatch; the builtins calls of the run with their
     // typed arguments and answers, BeginMethod left out.
     int Execute(std::int32_t id, bool ignoreAbort = false) {
-        auto method = Object(id);
-        host.resetCalls();
-        return calc->ExecuteMethod(ItemContext(), static_cast<CDDMethod*>(method.get()), 5, ignoreAbort);
+        return ExecuteItemMethod(id, ignoreAbort, 5);
     }
     Lines Calls() const {
-        Lines out;
-        for (const auto& c : host.runs().back().calls) {
-            if (c.op == "BeginMethod") continue;
-            std::string s = c.op;
-            for (const auto& a : c.args) s += " " + Show(a);
-            out.push_back(s);
-        }
-        return out;
+        return RunCalls();
     }
     std::string Value(std::int32_t id) const {
         const CDDCommonVariant* v = host.values().find(id);
