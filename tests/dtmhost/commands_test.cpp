@@ -253,6 +253,34 @@ TEST(DtmhostRun, ReadCommandTakesTheDevicesValues) {
     EXPECT_EQ(run["changed"]["phys_software_rev_numeric"], Parse(R"({"before": {"int": 0}, "after": {"int": 104}})"));
 }
 
+// --string is what GetStringValue delivers; --prompt answers the prompts in order and the
+// prompted value is what the following write command sends.
+TEST(DtmhostRun, StringAndPromptAnswersReachTheRun) {
+    struct Case {
+        const char* revision;
+        int version;
+    } revisions[] = {{"01.01", 1}, {"01.02.05", 2}, {"01.04.00", 0}};
+    for (const auto& c : revisions) {
+        ProcessResult r = RunDtmhost({"run", "PostReadId_phys_software_rev", "--string", c.revision});
+        ASSERT_EQ(r.status, 0) << r.err;
+        Json run = r.json();
+        const Json& changed = run["changed"];
+        if (c.version == 0) {
+            EXPECT_FALSE(changed.contains("parSoftwareVersion")) << c.revision;
+        } else {
+            EXPECT_EQ(changed["parSoftwareVersion"]["after"], Json({{"int", c.version}}))
+                << c.revision;
+        }
+    }
+    ProcessResult r = RunDtmhost({"run", "method_phys_factory_reset_device_specific", "--prompt", "33"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    Json run = r.json();
+    EXPECT_EQ(run["device"], Parse(R"({"phys_factory_reset": {"int": 33}})"));
+    EXPECT_EQ(Ops(run), (std::vector<std::string>{"BeginMethod", "SetLocals", "PromptVariableValue", "IsAbortPending",
+                                                  "SendWriteCommand", "IsAbortPending", "CommitValues", "CommitValues",
+                                                  "GetResult"}));
+}
+
 TEST(DtmhostRun, PostEditAppliesTheDefaultPatternAfterAChange) {
     ProcessResult r = RunDtmhost({"run", "post_edit_CommErrorSetting", "--set", "CommErrorSetting=2", "--set",
                                   "CommErrorSettingSav=0", "--argument", "7"});
