@@ -1,17 +1,13 @@
 // Service parameters: valid only under the access codes of the service levels, or, for
 // the two groups of echo-processing and service values, while PrintActivate is on.
 #include "core/device_constants.h"
+#include "items/kit/access_groups.h"
 #include "items/kit/conditions.h"
 
 namespace {
 
 // Hard lock, service view-only, service or debug unlock, in this order.
-bool ServiceLevelCode(const Conditions& f) {
-    return f.Equal(ID_parOperationCode, kAccessHardLockCode) ||
-           f.Equal(ID_parOperationCode, kAccessServiceViewOnlyCode) ||
-           f.Equal(ID_parOperationCode, kAccessServiceCode) ||
-           f.Equal(ID_parOperationCode, kAccessDebugUnlockCode);
-}
+bool ServiceLevelCode(const Conditions& f) { return ServiceLevel(f); }
 
 // Echo-processing parameters: hard lock, WHG, service view-only, service or debug unlock,
 // else PrintActivate above 0.

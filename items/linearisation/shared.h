@@ -6,6 +6,7 @@
 
 #include "core/attribute_calculation.h"
 #include "core/device_constants.h"
+#include "items/kit/access_groups.h"
 #include "items/kit/conditions.h"
 
 namespace linearisation {
@@ -18,12 +19,8 @@ constexpr std::int32_t PointY(int n) { return ID_LE_InputVolume_1_0 + n; }
 constexpr std::int32_t ReadPointCommand(int n) { return ID_read_LEInputLevelManual_1_0 + 2 * n; }
 constexpr std::int32_t WritePointCommand(int n) { return ID_write_LEInputLevelManual_1_0 + 2 * n; }
 
-// The unlock parameter holds the customer, the service or the debug code (in this order,
-// each comparison on a fresh value).
-inline bool WriteAccessOpen(const Conditions& c) {
-    return c.Equal(ID_parOperationCode, kAccessCustomerCode) || c.Equal(ID_parOperationCode, kAccessServiceCode) ||
-           c.Equal(ID_parOperationCode, kAccessDebugUnlockCode);
-}
+// The unlock parameter holds the customer, the service or the debug code.
+inline bool WriteAccessOpen(const Conditions& c) { return UserAccess(c); }
 
 // The table methods put class 14, their label, access 0 and their validity, in this order.
 CDDObject* BuildOnlineTableMethod(CAttributeCalculation& calc, CalculationContext context, CDDObject* item,

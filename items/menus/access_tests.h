@@ -6,16 +6,11 @@
 
 #include "core/device_constants.h"
 #include "core/item_ids.h"
-#include "items/kit/conditions.h"
+#include "items/kit/access_groups.h"
 
 namespace menu_tree {
 
-// parOperationCode equals one of `codes`, compared in the given order.
-inline bool CodeIsOneOf(const Conditions& c, std::initializer_list<int> codes) {
-    for (int code : codes)
-        if (c.Equal(ID_parOperationCode, code)) return true;
-    return false;
-}
+using ::CodeIsOneOf;
 
 // parOperationCode is the WHG code, the hard-lock code or above: greater than one below WHG.
 inline bool CodeLocksUnlockEntry(const Conditions& c) {
@@ -26,9 +21,6 @@ inline bool CodeLocksUnlockEntry(const Conditions& c) {
 inline bool PrintActive(const Conditions& c) { return c.Greater(ID_PrintActivate, 0); }
 
 // Service codes that open the service dialog and groups: hard lock, view-only, service, debug.
-inline bool ServiceCodeEntered(const Conditions& c) {
-    return CodeIsOneOf(c, {kAccessHardLockCode, kAccessServiceViewOnlyCode, kAccessServiceCode,
-                           kAccessDebugUnlockCode});
-}
+inline bool ServiceCodeEntered(const Conditions& c) { return ServiceLevel(c); }
 
 }  // namespace menu_tree
