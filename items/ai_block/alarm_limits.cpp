@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/attribute_calculation.h"
-#include "items/ai_block/decimal_point_format.h"
+#include "items/kit/decimal_point_format.h"
 #include "items/kit/method.h"
 #include "items/kit/text.h"
 #include "items/kit/variable.h"

@@ -4,6 +4,7 @@
 // while the device is unlocked for the service, debug or customer level.
 #include "core/attribute_calculation.h"
 #include "core/device_constants.h"
+#include "items/kit/decimal_point_format.h"
 #include "items/kit/text.h"
 #include "items/kit/variable.h"
 
@@ -13,23 +14,6 @@ namespace {
 bool WriteUnlocked(const Conditions& c) {
     return c.Equal(ID_parOperationCode, kAccessServiceCode) || c.Equal(ID_parOperationCode, kAccessDebugUnlockCode) ||
            c.Equal(ID_parOperationCode, kAccessCustomerCode);
-}
-
-// Display format of the hysteresis: as many places as the output shows, fixed point while
-// the value lies within +-999999999 (bounds included), significant digits outside.
-void HysteresisFormat(const Conditions& c, CStrPP& format) {
-    static constexpr const char* kSignificant[] = {".1g", ".2g", ".3g", ".4g", ".5g", ".6g", ".7g", ".8g"};
-    static constexpr const char* kFixed[] = {".0f", ".1f", ".2f", ".3f", ".4f", ".5f", ".6f", ".7f"};
-    const bool outOfBounds =
-        c.Greater(ID_func1_AI_alarm_hys, 999999999) || c.Less(ID_func1_AI_alarm_hys, -999999999);
-    const auto decimals = c.Select(ID_func1_AI_out_decimal_point);
-    for (int places = 0; places < 8; ++places) {
-        if (decimals.Is(places)) {
-            format = outOfBounds ? kSignificant[places] : kFixed[places];
-            return;
-        }
-    }
-    format = outOfBounds ? "8.4g" : "7.4f";
 }
 
 }  // namespace
@@ -100,8 +84,8 @@ CDDObject* CAttributeCalculation::CalcAttributes_func1_AI_alarm_hys(CalculationC
             "inferior de alarma y se utiliza también para   generar advertencias. "))
         .Class({14})
         .HandlingIf(WriteUnlocked, {kWrite, kRead}, {kRead})
-        .Float(0)
-        .DisplayFormatBy(HysteresisFormat)
+        .Float(0);
+    DecimalPointFormat(v, ID_func1_AI_alarm_hys)
         .Min(0)
         .Default(0.5)
         .PostEditActions({ID_method_check_func1_AI_alarm_hys, ID_method_check_func1_AI_alarm_hys_online});

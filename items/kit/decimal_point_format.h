@@ -1,4 +1,4 @@
-// The display format of the block's floating-point values: a "g" format for a value beyond
+// The display format of the analog-input values: a "g" format for a value beyond
 // +-999999999 (the tested variable's current value), an "f" format otherwise, with the
 // precision taken from the block's decimal point. The edit format stays the generic "%G".
 #pragma once
