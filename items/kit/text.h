@@ -21,7 +21,10 @@ struct Decoded {
 };
 
 // Decodes one UTF-8 sequence; throws (and so fails the compile) on malformed input.
-consteval Decoded Decode(const char* s, std::size_t i, std::size_t n) {
+// Decode and Encode are constexpr helpers of the consteval Length and Convert: only the
+// outermost call may be an immediate function for every compiler, and a throw reached in
+// constant evaluation still stops the build.
+constexpr Decoded Decode(const char* s, std::size_t i, std::size_t n) {
     auto byte = [&](std::size_t k) -> unsigned { return static_cast<unsigned char>(s[k]); };
     unsigned b = byte(i);
     if (b < 0x80) return {b, 1};
@@ -35,7 +38,7 @@ consteval Decoded Decode(const char* s, std::size_t i, std::size_t n) {
     return {code, len};
 }
 
-consteval char Encode(char32_t code) {
+constexpr char Encode(char32_t code) {
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
     for (unsigned k = 0; k < 32; ++k)
         if (kHigh[k] != 0 && kHigh[k] == code) return static_cast<char>(0x80 + k);

@@ -424,7 +424,7 @@ TEST_F(FirstTransducerItems, DistanceUnitPostEditListChoosesTheConversion) {
         host.resetCalls();
         auto v = Built(ID_parDistanceUnit);
         std::string list = "setPostEditActions";
-        if (c.conversion) list += " " + Quoted(c.conversion);
+        if (c.conversion) list.append(" ").append(Quoted(c.conversion));
         list += " \"assignDistanceUnit\" \"assignDistanceUnit_online\" \"method_parDistanceUnit_offline\"";
         EXPECT_EQ(OpsNamed(*v, "setPostEditActions"), Lines{list});
         EXPECT_EQ(host.count("GetVariableValue"), 2 + c.reads);  // two code reads for the service code

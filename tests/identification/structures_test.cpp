@@ -84,7 +84,7 @@ TEST_F(IdentificationStructures, MenusAreOfflineWithTheirEntries) {
         EXPECT_EQ(labels[0], "putLabel \"\"");
         EXPECT_EQ(labels.size(), c.id == ID___menu_Observe ? 1u : 2u);
         if (c.label) {
-            EXPECT_EQ(labels.back(), "putLabel " + Quoted(c.label));
+            EXPECT_EQ(labels.back(), std::string("putLabel ") + Quoted(c.label));
         }
         EXPECT_EQ(OpsNamed(*menu, "putHelp").size(), c.help ? 2u : 0u);
         Ids entries, readOnly;

@@ -41,7 +41,7 @@ inline std::string Show(const CDDCommonVariant& v) {
             return v.getBool() ? "true" : "false";
         case T::CharString:
         case T::String:
-            return "\"" + std::string(v.getString().view()) + "\"";
+            return std::string("\"").append(v.getString().view()).append("\"");
         case T::Empty:
             return "<empty>";
         default:
@@ -51,7 +51,7 @@ inline std::string Show(const CDDCommonVariant& v) {
 
 inline std::string Show(const OpRecord& r) {
     std::string s = r.op;
-    for (const auto& a : r.args) s += " " + Show(a);
+    for (const auto& a : r.args) s.append(" ").append(Show(a));
     return s;
 }
 
@@ -69,7 +69,7 @@ inline std::vector<std::string> OpsNamed(const CDDObject& item, const std::strin
     return out;
 }
 
-inline std::string Quoted(const char* text) { return "\"" + std::string(text) + "\""; }
+inline std::string Quoted(const char* text) { return std::string("\"").append(text).append("\""); }
 
 class ItemsFixture : public ModuleFixture {
 protected:
@@ -92,7 +92,7 @@ protected:
         for (const auto& c : host.runs().back().calls) {
             if (std::find(leftOut.begin(), leftOut.end(), c.op) != leftOut.end()) continue;
             std::string line = c.op;
-            for (const auto& a : c.args) line += " " + Show(a);
+            for (const auto& a : c.args) line.append(" ").append(Show(a));
             out.push_back(line);
         }
         return out;

@@ -27,7 +27,7 @@ protected:
         for (const auto& c : LastRun().calls) {
             if (c.op == "BeginMethod") continue;
             std::string s = c.op;
-            for (const auto& a : c.args) s += " " + Show(a);
+            for (const auto& a : c.args) s.append(" ").append(Show(a));
             out.push_back(s);
         }
         return out;

@@ -46,7 +46,7 @@ TEST_F(LinearisationMethods, BuilderAttributes) {
         auto object = Object(c.id);
         EXPECT_EQ(calc->CalculateAttributes(ItemContext(), object.get()), object.get());
         const auto& m = static_cast<const CDDMethod&>(*object);
-        EXPECT_EQ(OpsNamed(m, "putLabel"), Lines{"putLabel " + Quoted(c.label)});
+        EXPECT_EQ(OpsNamed(m, "putLabel"), Lines{std::string("putLabel ") + Quoted(c.label)});
         EXPECT_EQ(m.getAccess(), c.access);
         EXPECT_EQ(m.methodClass().setIndices(), std::vector<int>{14});
         EXPECT_EQ(m.getValidity(), true);

@@ -32,7 +32,7 @@ protected:
         if (m->menuItems())
             for (const auto& e : m->menuItems()->items()) {
                 std::string text = e.getDefinition().name().str();
-                for (auto q : e.getQualifications()) text += "/" + std::to_string(q);
+                for (auto q : e.getQualifications()) text.append("/").append(std::to_string(q));
                 out.entries.push_back(text);
             }
         out.availableLast = !m->log().records().empty() && m->log().records().back().op == "putAttributesAvailable";

@@ -218,7 +218,9 @@ TEST(Clone, KeepsTheDynamicTypeOfEveryKind) {
     };
     for (const auto& object : objects) {
         std::unique_ptr<CDDObject> copy(object->Clone());
-        EXPECT_EQ(typeid(*copy), typeid(*object));
+        const CDDObject& original = *object;
+        const CDDObject& cloned = *copy;
+        EXPECT_EQ(typeid(cloned), typeid(original));
         EXPECT_EQ(copy->classKind(), object->classKind());
         EXPECT_EQ(copy->definition(), d);
         EXPECT_NE(copy->getcDefinition(), object->getcDefinition());

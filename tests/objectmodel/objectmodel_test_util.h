@@ -21,8 +21,8 @@ inline std::string Typed(const CDDCommonVariant& v) {
         case T::Float: std::snprintf(number, sizeof number, "f:%g", v.getDouble()); return number;
         case T::Double: std::snprintf(number, sizeof number, "d:%g", v.getDouble()); return number;
         case T::Bool: return v.getBool() ? "b:1" : "b:0";
-        case T::CharString: return "c:" + v.getString().str();
-        case T::String: return "s:" + v.getString().str();
+        case T::CharString: return std::string("c:").append(v.getString().str());
+        case T::String: return std::string("s:").append(v.getString().str());
         case T::LongArray: return "a";
     }
     return "?";
@@ -31,7 +31,7 @@ inline std::string Typed(const CDDCommonVariant& v) {
 // A record as "op typed-arg typed-arg ...".
 inline std::string Describe(const OpRecord& record) {
     std::string text = record.op;
-    for (const auto& arg : record.args) text += " " + Typed(arg);
+    for (const auto& arg : record.args) text.append(" ").append(Typed(arg));
     return text;
 }
 

@@ -254,7 +254,8 @@ TEST(Ownership, CommandKeepsCopiesOfBlockAndTransaction) {
     {
         CDDTransaction source(inserted[0]);
         assigned = source;
-        assigned = assigned;
+        const CDDTransaction& self = assigned;
+        assigned = self;
     }
     EXPECT_EQ(lists.live, 0);
     ASSERT_NE(assigned.reply(), nullptr);

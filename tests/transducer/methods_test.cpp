@@ -34,7 +34,7 @@ TEST_F(Methods, Builders) {
         SCOPED_TRACE(c.label);
         host.resetCalls();
         auto m = BuiltAs<CDDMethod>(c.id);
-        EXPECT_EQ(OpsNamed(*m, "putLabel"), Lines{"putLabel " + Quoted(c.label)});
+        EXPECT_EQ(OpsNamed(*m, "putLabel"), Lines{std::string("putLabel ") + Quoted(c.label)});
         EXPECT_EQ(*m->getAccess(), c.access);
         EXPECT_EQ(m->methodClass().setIndices(), std::vector<int>{14});
         EXPECT_FALSE(m->getHelp().has_value());

@@ -149,7 +149,7 @@ TEST_F(Variables, AttributesByItem) {
         ASSERT_EQ(labels.size(), 2u);
         EXPECT_EQ(labels[0], "putLabel \"\"");
         if (c.label) {
-            EXPECT_EQ(labels[1], "putLabel " + Quoted(c.label));
+            EXPECT_EQ(labels[1], std::string("putLabel ") + Quoted(c.label));
         }
         EXPECT_EQ(ClassesSet(*v), c.classes);
         ASSERT_NE(v->type(), nullptr);

@@ -281,7 +281,7 @@ TEST_F(TransducerBlock, HysteresisDisplayFormat) {
         host.resetCalls();
         auto v = BuiltAs<CDDVariable>(ID_func1_AI_alarm_hys);
         EXPECT_EQ(OpsNamed(*v, "type.putDisplayFormat"),
-                  (Lines{"type.putDisplayFormat \"%G\"", "type.putDisplayFormat " + Quoted(c.format)}));
+                  (Lines{"type.putDisplayFormat \"%G\"", std::string("type.putDisplayFormat ") + Quoted(c.format)}));
         EXPECT_EQ(OpsNamed(*v, "type.putEditFormat"), Lines{"type.putEditFormat \"%G\""});
         Lines expected = {"GetRepository", "GetVariableValue parOperationCode", "GetRepository",
                           "GetVariableValue func1_AI_alarm_hys"};
