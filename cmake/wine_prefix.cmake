@@ -1,5 +1,6 @@
 # The Wine of one test run: ACTION=start makes a new prefix at PREFIX and starts its server
-# for the whole run (every later program then starts without the server's start-up);
+# for the whole run (every later program then starts without the server's start-up; a
+# server left behind by a run that never stopped ends a minute after its last program);
 # ACTION=stop ends the server with every program still running in the prefix, and removes
 # the prefix. WINEPREFIX and the other settings come from the test's environment.
 # The server and the helper programs of the prefix outlive this script: their output goes
@@ -21,7 +22,7 @@ if(ACTION STREQUAL "start")
     file(REMOVE_RECURSE ${PREFIX})
   endif()
   file(MAKE_DIRECTORY ${PREFIX})
-  run("starting the Wine server" "'${WINESERVER}' -p")
+  run("starting the Wine server" "'${WINESERVER}' -p60")
   run("creating the Wine prefix ${PREFIX}" "'${WINE}' wineboot --init")
   message(STATUS "Wine prefix ${PREFIX} ready")
 elseif(ACTION STREQUAL "stop")

@@ -77,7 +77,7 @@ std::int32_t CreateKey(platform::HKEY key, const char* subKey, std::uint32_t acc
     ::HKEY created = nullptr;
     DWORD what = 0;
     const LONG outcome = RegCreateKeyExA(Native(key), subKey, 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr,
-                                         &created, &what);
+                                         &created, disposition ? &what : nullptr);
     if (outcome != ERROR_SUCCESS) return outcome;
     *result = Layer(created);
     if (disposition) *disposition = what;
