@@ -3,7 +3,8 @@
 #include "platform/registry.h"
 
 #include <algorithm>
-#include <exception>
+
+#include "platform/registry_guard.h"
 
 // After the layer's header: from here on the system's macros of the same names apply.
 #include <windows.h>
@@ -20,15 +21,6 @@ namespace {
 // The layer's key handle is the system's handle.
 ::HKEY Native(platform::HKEY key) { return reinterpret_cast<::HKEY>(key); }
 platform::HKEY Layer(::HKEY key) { return reinterpret_cast<platform::HKEY>(key); }
-
-template <typename Operation>
-std::int32_t Guarded(Operation operation) noexcept {
-    try {
-        return operation();
-    } catch (const std::exception&) {
-        return ERROR_NOT_ENOUGH_MEMORY;
-    }
-}
 
 // One value by its index in the registry's order; the buffers grow until the value fits.
 LONG EnumValue(::HKEY key, DWORD index, RegistryValue& value) {
