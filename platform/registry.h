@@ -6,6 +6,9 @@
 // on its directory, so concurrent writers lose nothing and a crash leaves the old or the
 // new contents. Key names are opaque bytes; only "\" separates key levels, so a name with
 // blanks and slashes is one key. Value data is kept exactly as given, byte for byte.
+// The location may be a symbolic link: its target is read and replaced in the target's own
+// directory, the link stays. Anything there but a regular file of at most 16 MiB (a device,
+// a FIFO, a directory) is refused with ERROR_BADDB and left as it is.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <dlfcn.h>
 
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 
@@ -77,6 +79,25 @@ TEST_F(LoadedModuleTest, PathWithoutExtensionCutsAtTheLastDotOfTheWholePath) {
     LoadedModule module(copy.string());
     ASSERT_TRUE(module.loaded()) << dlerror();
     EXPECT_EQ(module.Paths(), std::make_pair(copy.string(), (directory.path() / "modules").string()));
+}
+
+// Loaded by a name relative to the working directory, the module still knows and registers
+// its absolute path, so another process can use the registered one.
+TEST_F(LoadedModuleTest, RelativeNameBecomesAbsolute) {
+    const fs::path copy = directory.path() / "lib" / "VNX11_152D_0401.so";
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(TEST_MODULE_FILE, copy);
+    const fs::path before = fs::current_path();
+    fs::current_path(directory.path());
+    LoadedModule module("./lib/./VNX11_152D_0401.so");
+    fs::current_path(before);
+    ASSERT_TRUE(module.loaded()) << dlerror();
+    EXPECT_EQ(module.Paths(), std::make_pair(copy.string(), (directory.path() / "lib" / "VNX11_152D_0401").string()));
+
+    auto* registerServer = module.Export<std::int32_t()>("DllRegisterServer");
+    ASSERT_NE(registerServer, nullptr);
+    EXPECT_EQ(registerServer(), 0);
+    EXPECT_NE(ReadFile(store).find("\"DLLPATH\"=\"" + copy.string() + "\""), std::string::npos) << ReadFile(store);
 }
 
 }  // namespace
