@@ -1,5 +1,9 @@
-// Fixed values of the device that the module compares current values with.
+// Fixed values of the device: its maker's code and the codes that the module compares
+// current values with.
 #pragma once
+
+// The maker's own entry in the manufacturer identification list.
+inline constexpr int kOwnManufacturerCode = 17;
 
 // Access codes of the unlock parameter parOperationCode. Conditions compare the entered
 // code for equality only; any value that is none of these counts as locked.
