@@ -150,10 +150,7 @@ int CAttributeCalculation::MethodBody_WriteTableToDevice_StdLin(CalculationConte
                                                                 IAttributeCalculationHost* host) {
     return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [](MethodRun& run) {
         run.AssignVariable(ID_parCustomerUnit_BUFFER, ID_parCustomerUnit);
-        if (run.GetLongValue(ID_parOperationCode) != kAccessCustomerCode &&
-            run.GetLongValue(ID_parOperationCode) != kAccessServiceCode &&
-            run.GetLongValue(ID_parOperationCode) != kAccessDebugUnlockCode)
-            run.AbortMethod();
+        if (!GrantsWriteAccess([&run] { return run.GetLongValue(ID_parOperationCode); })) run.AbortMethod();
         run.PutIntValue(ID_StatusCallback_StdLin, kStatusIdle);
         run.PutIntValue(ID_ProgressCallback_StdLin, 0);
         run.CommitValues();
