@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/attribute_calculation.h"
+#include "items/ai_block/method_rule.h"
 #include "items/kit/decimal_point_format.h"
 #include "items/kit/method.h"
 #include "items/kit/text.h"
@@ -65,7 +66,7 @@ void CheckHysteresis(MethodRun& run) {
 
 CDDObject* CAttributeCalculation::CalcAttributes_method_check_func1_AI_alarm_hys(CalculationContext context,
                                                                                CDDObject* item) {
-    return BuildMethod(*this, context, item, {kOffline, 2, ""});
+    return BuildBlockMethod(*this, context, item, {kOffline, 2, ""});
 }
 
 int CAttributeCalculation::ExecuteMethod_method_check_func1_AI_alarm_hys(CalculationContext context,
@@ -84,7 +85,7 @@ int CAttributeCalculation::MethodBody_method_check_func1_AI_alarm_hys(Calculatio
 
 CDDObject* CAttributeCalculation::CalcAttributes_method_check_func1_AI_alarm_hys_online(CalculationContext context,
                                                                                       CDDObject* item) {
-    return BuildMethod(*this, context, item, {kOnline, 2, ""});
+    return BuildBlockMethod(*this, context, item, {kOnline, 2, ""});
 }
 
 int CAttributeCalculation::ExecuteMethod_method_check_func1_AI_alarm_hys_online(CalculationContext context,

@@ -174,6 +174,12 @@ TEST_F(AiMethods, MethodAttributes) {
         EXPECT_FALSE(method->getHelp().has_value());
         EXPECT_EQ(method->getValidity(), true);
         EXPECT_EQ(method->methodClass().setIndices(), std::vector<int>{2});
+        // Label, class (reset, then index 2), access, validity.
+        Lines order;
+        for (const auto& r : method->log().records())
+            if (order.empty() || order.back() != r.op) order.push_back(r.op);
+        EXPECT_EQ(order,
+                  (Lines{"putLabel", "class.putClassInfo", "putAccess", "putValidity", "putAttributesAvailable"}));
     }
 }
 
