@@ -13,3 +13,16 @@ inline constexpr int kAccessServiceViewOnlyCode = 30952; // service level, view 
 inline constexpr int kAccessServiceCode = 41736;         // service level
 inline constexpr int kAccessWhgCode = 52917;             // WHG
 inline constexpr int kAccessHardLockCode = 52918;        // hard lock
+
+// The codes that grant write access to the user parameters, in the order they are tested.
+inline constexpr int kWriteAccessCodes[] = {kAccessCustomerCode, kAccessServiceCode, kAccessDebugUnlockCode};
+
+// True when the code grants write access. `code()` is asked anew for every comparison, so a
+// caller that reads the unlock parameter for each test reads it once, twice or three times,
+// up to the first code that matches.
+template <typename Code>
+constexpr bool GrantsWriteAccess(Code code) {
+    for (int granting : kWriteAccessCodes)
+        if (code() == granting) return true;
+    return false;
+}
