@@ -1,8 +1,6 @@
 #include "core/attribute_calculation.h"
 
 #include "core/catalogue.h"
-#include "core/pending.h"
-#include "core/temp_object_list.h"
 
 CAttributeCalculation::CAttributeCalculation() = default;
 
@@ -25,11 +23,8 @@ bool CAttributeCalculation::IsReady() { return true; }
 void CAttributeCalculation::Detach() { host_ = nullptr; }
 
 void CAttributeCalculation::FillBuilderTable() {
-#define DD_ROW(kind, id, name, type, mask, validity)                             \
-    if constexpr (ItemCodePending(id))                                           \
-        BuilderTable[id] = &CAttributeCalculation::PendingBuilder;               \
-    else                                                                         \
-        BuilderTable[id] = &CAttributeCalculation::CalcAttributes_##name;
+#define DD_ROW(kind, id, name, type, mask, validity) \
+    BuilderTable[id] = &CAttributeCalculation::CalcAttributes_##name;
 #include "core/catalogue_rows.h"
 #undef DD_ROW
 }
@@ -61,12 +56,6 @@ CDDObject* CAttributeCalculation::CalculateRecordAttributes(CalculationContext c
 CDDObject* CAttributeCalculation::CalculateVariableListAttributes(CalculationContext c, CDDObject* i) { return Dispatch(c, i); }
 CDDObject* CAttributeCalculation::CalculateResponseCodesAttributes(CalculationContext c, CDDObject* i) { return Dispatch(c, i); }
 CDDObject* CAttributeCalculation::CalculateResponseAttributes(CalculationContext c, CDDObject* i) { return Dispatch(c, i); }
-
-CDDObject* CAttributeCalculation::PendingBuilder(CalculationContext, CDDObject* item) {
-    CTempObjectList list;
-    item->putAttributesAvailable(true);
-    return item;
-}
 
 bool CAttributeCalculation::AnswerValid(CalculationContext, CDDObject*) { return true; }
 bool CAttributeCalculation::AnswerInvalid(CalculationContext, CDDObject*) { return false; }

@@ -81,9 +81,6 @@ public:
 #include "core/catalogue_rows.h"
 #undef DD_ROW
 
-    // Stand-ins for the items whose own code is not built yet (see core/pending.h).
-    CDDObject* PendingBuilder(CalculationContext context, CDDObject* item);
-    int PendingMethodEntry(CalculationContext context, CDDMethod* method, int methodArgument, bool ignoreAbort);
     // The validity of every item whose answer is a constant.
     bool AnswerValid(CalculationContext context, CDDObject* item);
     bool AnswerInvalid(CalculationContext context, CDDObject* item);

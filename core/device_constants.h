@@ -1,5 +1,9 @@
-// Fixed values of the device that the module compares current values with.
+// Fixed values of the device: its maker's code and the codes that the module compares
+// current values with.
 #pragma once
+
+// The maker's own entry in the manufacturer identification list.
+inline constexpr int kOwnManufacturerCode = 17;
 
 // Access codes of the unlock parameter parOperationCode. Conditions compare the entered
 // code for equality only; any value that is none of these counts as locked.
@@ -9,3 +13,16 @@ inline constexpr int kAccessServiceViewOnlyCode = 30952; // service level, view 
 inline constexpr int kAccessServiceCode = 41736;         // service level
 inline constexpr int kAccessWhgCode = 52917;             // WHG
 inline constexpr int kAccessHardLockCode = 52918;        // hard lock
+
+// The codes that grant write access to the user parameters, in the order they are tested.
+inline constexpr int kWriteAccessCodes[] = {kAccessCustomerCode, kAccessServiceCode, kAccessDebugUnlockCode};
+
+// True when the code grants write access. `code()` is asked anew for every comparison, so a
+// caller that reads the unlock parameter for each test reads it once, twice or three times,
+// up to the first code that matches.
+template <typename Code>
+constexpr bool GrantsWriteAccess(Code code) {
+    for (int granting : kWriteAccessCodes)
+        if (code() == granting) return true;
+    return false;
+}

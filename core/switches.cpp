@@ -2,7 +2,6 @@
 // its own kind and hands the request to the function of that very item.
 #include "core/attribute_calculation.h"
 #include "core/catalogue.h"
-#include "core/pending.h"
 #include "core/shared_helpers.h"
 
 namespace {
@@ -30,11 +29,7 @@ constexpr ValidityMap MakeValidityMap() {
 
 constexpr MethodMap MakeMethodMap() {
     MethodMap map{};
-#define DD_METHOD_TARGET_METHOD(id, name)                            \
-    if constexpr (ItemCodePending(id))                               \
-        map[id] = &CAttributeCalculation::PendingMethodEntry;        \
-    else                                                             \
-        map[id] = &CAttributeCalculation::ExecuteMethod_##name;
+#define DD_METHOD_TARGET_METHOD(id, name) map[id] = &CAttributeCalculation::ExecuteMethod_##name;
 #define DD_METHOD_TARGET_VARIABLE(id, name)
 #define DD_METHOD_TARGET_COMMAND(id, name)
 #define DD_METHOD_TARGET_MENU(id, name)

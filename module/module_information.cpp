@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/device_constants.h"
 #include "core/shared_helpers.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr const char* kValues[] = {""};
 }  // namespace
 
 int CModuleInformation::GetKindCode() { return 1; }
-int CModuleInformation::GetManufacturerId() { return 17; }
+int CModuleInformation::GetManufacturerId() { return kOwnManufacturerCode; }
 // There is no resource 101; the host gets the number all the same.
 int CModuleInformation::GetImageId() { return 101; }
 int CModuleInformation::GetLogoBitmapId() { return 103; }

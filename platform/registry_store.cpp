@@ -17,6 +17,10 @@ namespace {
 // escape "\" and the quote with "\" and control bytes as \xHH; other bytes stand as they are.
 constexpr std::string_view kHeader = "REGISTRY HKEY_LOCAL_MACHINE 1";
 constexpr char kHexDigits[] = "0123456789abcdef";
+// A store is small: a file beyond this is not one.
+constexpr std::size_t kMaxStoreSize = std::size_t{16} << 20;
+// Symbolic links followed from the store's name to its file, at most.
+constexpr int kMaxLinks = 40;
 
 std::int32_t FromErrno(int error) {
     switch (error) {
@@ -289,6 +293,49 @@ std::int32_t WriteAtomically(const std::string& file, int directory, const std::
     return ERROR_SUCCESS;
 }
 
+// The file that `file` names: symbolic links are followed to their final target, which need
+// not exist yet (the store is then new). Anything that is neither a regular file nor
+// missing is not a store: a device, a FIFO, a socket, a directory, a chain of links too long.
+std::int32_t ResolveStoreFile(const std::string& file, std::string& target) {
+    target = file;
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        if (lstat(target.c_str(), &info) != 0) return errno == ENOENT ? ERROR_SUCCESS : FromErrno(errno);
+        if (S_ISREG(info.st_mode)) return ERROR_SUCCESS;
+        if (!S_ISLNK(info.st_mode) || links == kMaxLinks) return ERROR_BADDB;
+        std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+        const ssize_t length = readlink(target.c_str(), link.data(), link.size());
+        if (length < 0) return FromErrno(errno);
+        if (static_cast<std::size_t>(length) == link.size()) return ERROR_REGISTRY_IO_FAILED;  // changed meanwhile
+        link.resize(static_cast<std::size_t>(length));
+        target = link.front() == '/' ? link : DirectoryOf(target) + '/' + link;
+    }
+}
+
+// Reads a resolved store file: opened without blocking and without following a link, and
+// read only while it is a regular file within the size bound.
+std::int32_t ReadStoreFile(const std::string& target, std::string& text) {
+    Descriptor fd(open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) return ERROR_SUCCESS;
+        return errno == ELOOP ? ERROR_BADDB : FromErrno(errno);
+    }
+    struct stat info {};
+    if (fstat(fd.get(), &info) != 0) return FromErrno(errno);
+    if (!S_ISREG(info.st_mode) || static_cast<std::uint64_t>(info.st_size) > kMaxStoreSize) return ERROR_BADDB;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t count = read(fd.get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return FromErrno(errno);
+        }
+        if (count == 0) return ERROR_SUCCESS;
+        if (text.size() + static_cast<std::size_t>(count) > kMaxStoreSize) return ERROR_BADDB;  // grew meanwhile
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
 }  // namespace
 
 bool IsValidKeyPath(std::string_view path) {
@@ -335,24 +382,19 @@ void PutValue(std::vector<RegistryValue>& values, const RegistryValue& value) {
 std::int32_t Load(const std::string& file, Store& store) {
     store.keys.clear();
     store.keys.try_emplace(std::string());
-    Descriptor fd(open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) return errno == ENOENT ? ERROR_SUCCESS : FromErrno(errno);
+    std::string target;
     std::string text;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t count = read(fd.get(), buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return FromErrno(errno);
-        }
-        if (count == 0) break;
-        text.append(buffer, static_cast<std::size_t>(count));
-    }
+    std::int32_t result = ResolveStoreFile(file, target);
+    if (result == ERROR_SUCCESS) result = ReadStoreFile(target, text);
+    if (result != ERROR_SUCCESS) return result;
     return Parse(text, store) ? ERROR_SUCCESS : ERROR_BADDB;
 }
 
 std::int32_t CheckWritable(const std::string& file) {
-    std::string directory = DirectoryOf(file);
+    std::string target;
+    const std::int32_t resolved = ResolveStoreFile(file, target);
+    if (resolved != ERROR_SUCCESS) return resolved;
+    std::string directory = DirectoryOf(target);
     for (;;) {
         struct stat info {};
         if (stat(directory.c_str(), &info) == 0) break;
@@ -366,13 +408,18 @@ std::int32_t CheckWritable(const std::string& file) {
 }
 
 std::int32_t Modify(const std::string& file, const Change& change) {
+    // Works on the file the name leads to, so a link stays a link and its target is replaced
+    // in its own directory.
+    std::string target;
+    std::int32_t result = ResolveStoreFile(file, target);
+    if (result != ERROR_SUCCESS) return result;
     Store store;
     bool changed = false;
-    std::int32_t result = Load(file, store);
+    result = Load(target, store);
     if (result == ERROR_SUCCESS) result = change(store, changed);
     if (result != ERROR_SUCCESS || !changed) return result;
 
-    const std::string directory = DirectoryOf(file);
+    const std::string directory = DirectoryOf(target);
     result = MakeDirectories(directory);
     if (result != ERROR_SUCCESS) return result;
     Descriptor lock(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -381,10 +428,10 @@ std::int32_t Modify(const std::string& file, const Change& change) {
         if (errno != EINTR) return FromErrno(errno);
     }
     changed = false;
-    result = Load(file, store);
+    result = Load(target, store);
     if (result == ERROR_SUCCESS) result = change(store, changed);
     if (result != ERROR_SUCCESS || !changed) return result;
-    return WriteAtomically(file, lock.get(), Format(store));
+    return WriteAtomically(target, lock.get(), Format(store));
 }
 
 }  // namespace platform::registry_store

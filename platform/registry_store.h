@@ -27,7 +27,9 @@ bool HasSubKeys(const Store& store, const std::string& path);
 // Sets a value in place, or appends it when the key has no value of that name.
 void PutValue(std::vector<RegistryValue>& values, const RegistryValue& value);
 
-// Reads the store; a missing file is an empty store.
+// Reads the store; a missing file is an empty store. The name may be a symbolic link, which
+// is followed to its target. Only a regular file of at most 16 MiB is read, opened without
+// blocking; anything else at that name answers ERROR_BADDB and is neither read nor replaced.
 std::int32_t Load(const std::string& file, Store& store);
 
 // Whether the process may write the store: it may create files in the file's directory

@@ -1,9 +1,11 @@
 // The block's four alarm limits and the hysteresis check that runs after a limit or the
 // hysteresis has been edited: a hysteresis that is negative or not below the span between
 // the two alarm limits is replaced by 5 % of that span, and the user is told.
+#include <cmath>
 #include <cstdint>
 
 #include "core/attribute_calculation.h"
+#include "items/ai_block/method_rule.h"
 #include "items/kit/decimal_point_format.h"
 #include "items/kit/method.h"
 #include "items/kit/text.h"
@@ -23,15 +25,20 @@ CDDObject* Limit(VariableBuilder& v, std::int32_t self, const char* label, const
 
 constexpr double kHighest = 3.4E+38;
 
-// The statements of both hysteresis checks.
+// The statements of both hysteresis checks. The span and its 5 % are computed in double
+// precision: the span of limits near the ends of the float range (the defaults among them)
+// exceeds the float range, while its 5 % fits. A correction that is not finite (a limit
+// that is infinite or not a number) is not written, and the user is not told.
 void CheckHysteresis(MethodRun& run) {
     const float hi_hi_lim = static_cast<float>(run.GetFloatValue(ID_func1_AI_hi_hi_lim));
     const float lo_lo_lim = static_cast<float>(run.GetFloatValue(ID_func1_AI_lo_lo_lim));
-    float fDiff = hi_hi_lim - lo_lo_lim;
+    double span = static_cast<double>(hi_hi_lim) - static_cast<double>(lo_lo_lim);
     const float hyst = static_cast<float>(run.GetFloatValue(ID_func1_AI_alarm_hys));
-    if (fDiff < 0.0) fDiff = -fDiff;
-    if (hyst < 0.0 || !(hyst < fDiff)) {
-        const float hyst_new = static_cast<float>(fDiff * 0.05);
+    if (span < 0.0) span = -span;
+    const double corrected = span * 0.05;
+    if ((hyst < 0.0 || !(hyst < span)) && std::isfinite(corrected)) {
+        const float hyst_new = static_cast<float>(corrected);
+        const float fDiff = static_cast<float>(span);  // the local shown to the user keeps its float type
         run.PutFloatValue(ID_func1_AI_alarm_hys, hyst_new);
         std::int32_t var_id[2] = {0, 0};
         var_id[0] = run.GetVariableId(ID_func1_AI_alarm_hys);
@@ -59,7 +66,7 @@ void CheckHysteresis(MethodRun& run) {
 
 CDDObject* CAttributeCalculation::CalcAttributes_method_check_func1_AI_alarm_hys(CalculationContext context,
                                                                                CDDObject* item) {
-    return BuildMethod(*this, context, item, {kOffline, 2, ""});
+    return BuildBlockMethod(*this, context, item, {kOffline, 2, ""});
 }
 
 int CAttributeCalculation::ExecuteMethod_method_check_func1_AI_alarm_hys(CalculationContext context,
@@ -78,7 +85,7 @@ int CAttributeCalculation::MethodBody_method_check_func1_AI_alarm_hys(Calculatio
 
 CDDObject* CAttributeCalculation::CalcAttributes_method_check_func1_AI_alarm_hys_online(CalculationContext context,
                                                                                       CDDObject* item) {
-    return BuildMethod(*this, context, item, {kOnline, 2, ""});
+    return BuildBlockMethod(*this, context, item, {kOnline, 2, ""});
 }
 
 int CAttributeCalculation::ExecuteMethod_method_check_func1_AI_alarm_hys_online(CalculationContext context,

@@ -2,6 +2,7 @@
 // only the limits 0 and 3, so after an edit the limit of such a status is set to 0 (OK).
 // The simulation status is corrected in every mode, the output status only in MAN (16).
 #include "core/attribute_calculation.h"
+#include "items/ai_block/method_rule.h"
 #include "items/kit/method.h"
 
 namespace {
@@ -22,7 +23,7 @@ void SetStatusLimit(MethodRun& run) {
 
 CDDObject* CAttributeCalculation::CalcAttributes_method_set_status_limit_1(CalculationContext context,
                                                                          CDDObject* item) {
-    return BuildMethod(*this, context, item, {kOnline, 2, ""});
+    return BuildBlockMethod(*this, context, item, {kOnline, 2, ""});
 }
 
 int CAttributeCalculation::ExecuteMethod_method_set_status_limit_1(CalculationContext context, CDDMethod* method,
@@ -40,7 +41,7 @@ int CAttributeCalculation::MethodBody_method_set_status_limit_1(CalculationConte
 
 CDDObject* CAttributeCalculation::CalcAttributes_method_set_status_limit_1_offline(CalculationContext context,
                                                                                  CDDObject* item) {
-    return BuildMethod(*this, context, item, {kOffline, 2, ""});
+    return BuildBlockMethod(*this, context, item, {kOffline, 2, ""});
 }
 
 int CAttributeCalculation::ExecuteMethod_method_set_status_limit_1_offline(CalculationContext context,

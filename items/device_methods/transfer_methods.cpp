@@ -1,8 +1,9 @@
 // The actions around a whole-device download and upload. The download unlocks the device
-// with the service code for its duration and restores the backed-up code afterwards; in the
-// customer-unit level/ullage modes both directions move the 32-point linearisation table.
-// Every phase is reported through the transfer state and point index that an external
-// linearisation tool watches.
+// with the service code for its duration, only when the device's own code grants write
+// access, and restores the backed-up code afterwards, also when the download ends by an
+// abort; in the customer-unit level/ullage modes both directions move the 32-point
+// linearisation table. Every phase is reported through the transfer state and point index
+// that an external linearisation tool watches.
 #include <cstdint>
 
 #include "core/attribute_calculation.h"
@@ -45,6 +46,42 @@ void PutStatus(MethodRun& run, std::int32_t state) {
     run.CommitValues();
 }
 
+// The table transfer of the download: the customer unit and the 32 points under the manual
+// linearisation, then the linearisation as it was.
+void WriteTable(MethodRun& run) {
+    const int savedLinearisation = run.GetIntValue(ID_parLinearisation);
+    run.PutIntValue(ID_parLinearisation, kLinearisationManual);
+    run.CommitValues();
+    run.SendWriteCommand(ID_write_parLinearisation);
+    run.AssignVariable(ID_parCustomerUnit, ID_parLocalCustomerUnit_StdLin);
+    run.CommitValues();
+    run.SendWriteCommand(ID_write_parCustomerUnitPA);
+    for (int n = 0; n < kTablePoints; ++n) {
+        run.SendWriteCommand(WriteTablePoint(n));
+        run.PutIntValue(ID_ProgressCallback_StdLin, n);
+        run.CommitValues();
+    }
+    run.PutIntValue(ID_parLinearisation, savedLinearisation);
+    run.CommitValues();
+    run.SendWriteCommand(ID_write_parLinearisation);
+}
+
+// Runs `statements` while the device holds the service code. When they end by an abort, the
+// code that `backup()` gives is written back to the device first (no abort check on that
+// write: the run is ending already), so that an aborted download never leaves the device
+// unlocked; then the abort goes on.
+template <typename Backup, typename Statements>
+void RestoringTheCodeOnAbort(const CAttributeCalculation& calc, MethodRun& run, Backup backup,
+                             Statements statements) {
+    try {
+        statements();
+    } catch (int) {
+        run.PutIntValue(ID_parOperationCode, backup());
+        run.builtins()->SendWriteCommand(calc.Definition(ID_write_parOperationCode).getName());
+        throw;
+    }
+}
+
 }  // namespace
 
 // ---- WriteToDevicePreWriteActions ----
@@ -59,14 +96,20 @@ int CAttributeCalculation::ExecuteMethod_WriteToDevicePreWriteActions(Calculatio
     return MethodBody_WriteToDevicePreWriteActions(context, method, methodArgument, ignoreAbort, host());
 }
 
-// Backs up the device's code, unlocks the device with the service code, announces the download.
+// Reads the device's code and refuses a device that it leaves without write access; else
+// backs the code up, unlocks the device with the service code and announces the download.
 int CAttributeCalculation::MethodBody_WriteToDevicePreWriteActions(CalculationContext context, CDDMethod* method,
                                                                    int methodArgument, bool ignoreAbort,
                                                                    IAttributeCalculationHost* host) {
-    return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [](MethodRun& run) {
-        run.PutIntValue(ID_parOperationCode_BACKUP, run.GetIntValue(ID_parOperationCode_DIAGNOSTIC));
+    return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [this](MethodRun& run) {
+        run.SendReadCommand(ID_read_parOperationCode_DIAGNOSTIC);
+        const int backup = run.GetIntValue(ID_parOperationCode_DIAGNOSTIC);
+        // A locked device stays locked: the download must not unlock past the user's code.
+        if (!GrantsWriteAccess([backup] { return backup; })) run.AbortMethod();
+        run.PutIntValue(ID_parOperationCode_BACKUP, backup);
         run.PutIntValue(ID_parOperationCode, kAccessServiceCode);
-        run.SendWriteCommand(ID_write_parOperationCode);
+        RestoringTheCodeOnAbort(*this, run, [backup] { return backup; },
+                                [&run] { run.SendWriteCommand(ID_write_parOperationCode); });
         run.CommitValues();
         PutStatus(run, kIdle);
         PutStatus(run, kEntryPreDownload);
@@ -89,29 +132,16 @@ int CAttributeCalculation::ExecuteMethod_WriteToDevicePostWriteActions(Calculati
 }
 
 // Writes the table with the customer unit (customer-unit modes only) under the manual
-// linearisation, announces the end of the download and writes the backed-up code back.
+// linearisation, announces the end of the download and writes the backed-up code back; an
+// abort during the table writes the backed-up code back before the run ends.
 int CAttributeCalculation::MethodBody_WriteToDevicePostWriteActions(CalculationContext context, CDDMethod* method,
                                                                     int methodArgument, bool ignoreAbort,
                                                                     IAttributeCalculationHost* host) {
-    return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [](MethodRun& run) {
+    return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [this](MethodRun& run) {
         PutStatus(run, kEntryPostDownload);
-        if (CustomerUnitMode(run)) {
-            const int savedLinearisation = run.GetIntValue(ID_parLinearisation);
-            run.PutIntValue(ID_parLinearisation, kLinearisationManual);
-            run.CommitValues();
-            run.SendWriteCommand(ID_write_parLinearisation);
-            run.AssignVariable(ID_parCustomerUnit, ID_parLocalCustomerUnit_StdLin);
-            run.CommitValues();
-            run.SendWriteCommand(ID_write_parCustomerUnitPA);
-            for (int n = 0; n < kTablePoints; ++n) {
-                run.SendWriteCommand(WriteTablePoint(n));
-                run.PutIntValue(ID_ProgressCallback_StdLin, n);
-                run.CommitValues();
-            }
-            run.PutIntValue(ID_parLinearisation, savedLinearisation);
-            run.CommitValues();
-            run.SendWriteCommand(ID_write_parLinearisation);
-        }
+        if (CustomerUnitMode(run))
+            RestoringTheCodeOnAbort(*this, run, [&run] { return run.GetIntValue(ID_parOperationCode_BACKUP); },
+                                    [&run] { WriteTable(run); });
         PutStatus(run, kPreActivate);
         PutStatus(run, kPostActivate);
         run.PutLongValue(ID_ProgressCallback_StdLin, 0);

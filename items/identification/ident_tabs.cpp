@@ -1,6 +1,9 @@
 // The identification tab with its operation-unit and device sub-tabs, and the numeric
 // software revision: the revision string read as six single characters and a rest, and the
 // method that turns the digits among characters 1 to 5 into a number (01.04.00 gives 104).
+#include <algorithm>
+#include <cstdint>
+
 #include "core/attribute_calculation.h"
 #include "items/identification/shared_texts.h"
 #include "items/kit/menu.h"
@@ -109,13 +112,17 @@ int CAttributeCalculation::MethodBody_GetNumericSoftwareRevision(CalculationCont
     return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [](MethodRun& run) {
         constexpr int kDigitZero = 48;  // '0'
         constexpr int kDigitNine = 57;  // '9'
+        constexpr std::int64_t kMostDigits = 99999;  // five digits at most
         std::int32_t v = 0;
         run.SendReadCommand(ID_read_phys_software_rev_numeric);
         // Characters 1 to 5; every non-digit is skipped, each value asked anew at every test.
+        // A host may answer the third time differently from the two tests: the sum is formed
+        // in a wider type and kept within the five-digit range, so any answer is well defined.
         for (std::int32_t character = ID_phys_software_rev_001; character <= ID_phys_software_rev_005; ++character) {
             if (run.GetIntValue(character) < kDigitZero) continue;
             if (run.GetIntValue(character) > kDigitNine) continue;
-            v = v * 10 + (run.GetIntValue(character) - kDigitZero);
+            const std::int64_t next = std::int64_t{v} * 10 + (std::int64_t{run.GetIntValue(character)} - kDigitZero);
+            v = static_cast<std::int32_t>(std::clamp<std::int64_t>(next, 0, kMostDigits));
         }
         run.PutIntValue(ID_phys_software_rev_numeric, v);
         run.CommitValues();

@@ -146,9 +146,3 @@ void MethodRun::AbortMethod() {
     builtins_->AbortMethod();
     throw 0;
 }
-
-// Stand-in for a method whose statements are not built yet: the frame alone.
-int CAttributeCalculation::PendingMethodEntry(CalculationContext context, CDDMethod* method, int methodArgument,
-                                              bool ignoreAbort) {
-    return RunMethod(*this, context, method, methodArgument, ignoreAbort, host_, [](MethodRun&) {});
-}

@@ -142,18 +142,15 @@ int CAttributeCalculation::ExecuteMethod_WriteTableToDevice_StdLin(CalculationCo
     return MethodBody_WriteTableToDevice_StdLin(context, method, methodArgument, ignoreAbort, host());
 }
 
-// Behind the write access: customer-unit mode and manual linearisation first (ended with
-// the status "INVALID" when the device does not confirm manual mode), then the customer
-// unit and the points, then the table switched on.
+// Behind the write access: customer-unit mode and manual linearisation first (ended as an
+// abort, with the status "INVALID", when the device does not confirm manual mode), then the
+// customer unit and the points, then the table switched on.
 int CAttributeCalculation::MethodBody_WriteTableToDevice_StdLin(CalculationContext context, CDDMethod* method,
                                                                 int methodArgument, bool ignoreAbort,
                                                                 IAttributeCalculationHost* host) {
     return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [](MethodRun& run) {
         run.AssignVariable(ID_parCustomerUnit_BUFFER, ID_parCustomerUnit);
-        if (run.GetLongValue(ID_parOperationCode) != kAccessCustomerCode &&
-            run.GetLongValue(ID_parOperationCode) != kAccessServiceCode &&
-            run.GetLongValue(ID_parOperationCode) != kAccessDebugUnlockCode)
-            run.AbortMethod();
+        if (!GrantsWriteAccess([&run] { return run.GetLongValue(ID_parOperationCode); })) run.AbortMethod();
         run.PutIntValue(ID_StatusCallback_StdLin, kStatusIdle);
         run.PutIntValue(ID_ProgressCallback_StdLin, 0);
         run.CommitValues();
@@ -173,9 +170,10 @@ int CAttributeCalculation::MethodBody_WriteTableToDevice_StdLin(CalculationConte
         run.SendWriteCommand(ID_write_parLinearisation);
         run.SendReadCommand(ID_read_parLinearisation);
         if (run.GetIntValue(ID_parLinearisation) != kLinearisationManual) {
+            // The table was not written: a failure, not a normal end.
             run.PutLongValue(ID_StatusCallback_StdLin, kStatusInvalid);
             run.CommitValues();
-            return;
+            run.AbortMethod();
         }
 
         run.AssignVariable(ID_parCustomerUnit, ID_parCustomerUnit_BUFFER);

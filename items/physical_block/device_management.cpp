@@ -1,8 +1,9 @@
-// The physical block's identification and device-management parameters: product
-// designation, serial number, certification, write locking, the factory-reset command,
-// descriptor and message texts, installation date, local operation, ident number choice
-// and the hardware write protection. Constant attributes.
+// The physical block's identification and device-management parameters: manufacturer,
+// product designation, serial number, certification, write locking, the factory-reset
+// command, descriptor and message texts, installation date, local operation, ident number
+// choice and the hardware write protection. Constant attributes.
 #include "core/attribute_calculation.h"
+#include "items/identification/manufacturers.h"
 #include "items/identification/shared_texts.h"
 #include "items/kit/text.h"
 #include "items/kit/variable.h"
@@ -16,6 +17,12 @@ constexpr char kOff[] = "Off  |de|Aus  |fr|Désactiver  |it|Disattivato  |es|Off
 constexpr char kOn[] = "On  |de|Ein  |fr|Activé  |it|Attivato";
 
 }  // namespace
+
+// The identification check's manufacturer layout, as a device parameter (class 14) whose
+// largest enumeration index is the list's largest code.
+CDDObject* CAttributeCalculation::CalcAttributes_phys_device_man_id(CalculationContext context, CDDObject* item) {
+    return BuildManufacturerVariable(*this, context, item, 14, 253);
+}
 
 CDDObject* CAttributeCalculation::CalcAttributes_phys_device_id(CalculationContext context, CDDObject* item) {
     VariableBuilder v(*this, context, item);

@@ -2,6 +2,7 @@
 // the values the description expects, and the fill-in variables of the block-object read.
 // (Their four read commands are built with all other commands.)
 #include "core/attribute_calculation.h"
+#include "core/device_constants.h"
 #include "items/kit/text.h"
 #include "items/kit/variable.h"
 
@@ -35,7 +36,7 @@ CDDObject* CAttributeCalculation::CalcAttributes___VNX__phys_profile_rev(Calcula
 
 CDDObject* CAttributeCalculation::CalcAttributes___VNX__device_man_id(CalculationContext context, CDDObject* item) {
     VariableBuilder v(*this, context, item);
-    v.NoLabel().Class({12}).Signed(2).Default(17);
+    v.NoLabel().Class({12}).Signed(2).Default(kOwnManufacturerCode);
     return v.Done();
 }
 

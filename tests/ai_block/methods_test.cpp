@@ -1,4 +1,6 @@
 // The hysteresis check and the status-limit correction as the host's builtins see them.
+#include <limits>
+
 #include "items/kit/text.h"
 #include "tests/ai_block/ai_block_fixture.h"
 
@@ -19,6 +21,9 @@ protected:
         return out;
     }
 };
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 const Lines kReads = {"GetFloatValue \"func1_AI_hi_hi_lim\"", "GetFloatValue \"func1_AI_lo_lo_lim\"",
                       "GetFloatValue \"func1_AI_alarm_hys\""};
@@ -49,8 +54,14 @@ TEST_F(AiMethods, HysteresisCheck) {
         {0, 100, 2, stands},
         {0, 100, 100, Corrected("5f")},
         {50, 50, 0, Corrected("0f")},
+        // The defaults: the span 6.8E+38 exceeds the float range, its 5 % does not.
         {3.4E+38, -3.4E+38, 1.0E+30, stands},
-        {3.4E+38, -3.4E+38, -1, Corrected("inff")},
+        {3.4E+38, -3.4E+38, 3.4E+38, stands},
+        {3.4E+38, -3.4E+38, -1, Corrected("3.4e+37f")},
+        // No correction can be formed from an infinite or undefined limit: nothing is written.
+        {kInfinity, 0, -1, stands},
+        {0, -kInfinity, -1, stands},
+        {kNaN, 0, 2, stands},
     };
     for (std::int32_t method : {ID_method_check_func1_AI_alarm_hys, ID_method_check_func1_AI_alarm_hys_online}) {
         for (const auto& c : cases) {
@@ -87,6 +98,17 @@ TEST_F(AiMethods, HysteresisMessageAndLocals) {
     EXPECT_EQ(locals, (Lines{"hi_hi_lim=100f", "lo_lo_lim=0f", "hyst=200f", "hyst_new=5f", "fDiff=100f",
                              "var_id=long[]"}));
     EXPECT_DOUBLE_EQ(host.value(ID_func1_AI_alarm_hys)->getDouble(), 5.0);
+
+    // At the default limits the correction is finite; the span handed over stays a float.
+    Limits(3.4E+38, -3.4E+38, -1);
+    Execute(ID_method_check_func1_AI_alarm_hys_online);
+    ASSERT_EQ(host.runs().back().locals.size(), 1u);
+    locals.clear();
+    for (const auto& [name, value] : host.runs().back().locals[0].entries())
+        if (name.str() != "var_id") locals.push_back(name.str() + "=" + Show(value));
+    EXPECT_EQ(locals, (Lines{"hi_hi_lim=3.4e+38f", "lo_lo_lim=-3.4e+38f", "hyst=-1f", "hyst_new=3.4e+37f",
+                             "fDiff=inff"}));
+    EXPECT_FLOAT_EQ(static_cast<float>(host.value(ID_func1_AI_alarm_hys)->getDouble()), 3.4E+37f);
 }
 
 // An abort at the second check ends the run before the message, after the correction.
@@ -152,6 +174,12 @@ TEST_F(AiMethods, MethodAttributes) {
         EXPECT_FALSE(method->getHelp().has_value());
         EXPECT_EQ(method->getValidity(), true);
         EXPECT_EQ(method->methodClass().setIndices(), std::vector<int>{2});
+        // Label, class (reset, then index 2), access, validity.
+        Lines order;
+        for (const auto& r : method->log().records())
+            if (order.empty() || order.back() != r.op) order.push_back(r.op);
+        EXPECT_EQ(order,
+                  (Lines{"putLabel", "class.putClassInfo", "putAccess", "putValidity", "putAttributesAvailable"}));
     }
 }
 

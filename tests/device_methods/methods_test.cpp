@@ -93,25 +93,125 @@ TEST_F(DeviceWideMethods, HostCommandMethodsRunTheEmptyFrame) {
 
 Lines Status(int state) { return {"PutLongValue \"StatusCallback_StdLin\" " + std::to_string(state) + "L", "CommitValues"}; }
 
-TEST_F(DeviceWideMethods, PreWriteActionsBackUpTheCodeAndUnlockWithTheServiceCode) {
-    Set(ID_parOperationCode_DIAGNOSTIC, kAccessWhgCode);
-    Execute(ID_WriteToDevicePreWriteActions);
-    Lines expected = {"GetIntValue \"parOperationCode_DIAGNOSTIC\"",
-                      "PutIntValue \"parOperationCode_BACKUP\" " + std::to_string(kAccessWhgCode),
-                      "PutIntValue \"parOperationCode\" " + std::to_string(kAccessServiceCode),
-                      "SendWriteCommand \"write_parOperationCode\"", "IsAbortPending", "CommitValues"};
-    Append(expected, Status(0));
-    Append(expected, Status(15));
-    Append(expected, {"PutLongValue \"ProgressCallback_StdLin\" 0L", "CommitValues"});
-    Append(expected, Status(16));
-    EXPECT_EQ(Calls(), expected);
+// A download against a simulated device: one unlock code, which write_parOperationCode
+// sets and read_parOperationCode_DIAGNOSTIC reads, the linearisation, and the number of
+// table points written.
+class Download : public DeviceWideMethods {
+protected:
+    struct Device {
+        int code = 0;
+        int linearisation = 0;
+        int points = 0;
+    };
+    void SetUp() override {
+        DeviceWideMethods::SetUp();
+        host.script().onWriteCommand = [this](const CStrPP& command) {
+            const std::string name(command.view());
+            if (name == "write_parOperationCode") device.code = host.value(ID_parOperationCode)->getInt();
+            if (name == "write_parLinearisation") device.linearisation = host.value(ID_parLinearisation)->getInt();
+            if (name.rfind("write_LEInputLevelManual_1_", 0) == 0) ++device.points;
+        };
+        host.script().onReadCommand = [this](const CStrPP& command) {
+            if (std::string(command.view()) == "read_parOperationCode_DIAGNOSTIC")
+                Set(ID_parOperationCode_DIAGNOSTIC, device.code);
+        };
+    }
+    int HostValue(std::int32_t id) const { return host.value(id)->getInt(); }
 
-    // Aborted at its only check: the backup is taken, the code sent, nothing announced.
+    Device device;
+};
+
+const Lines kReadDeviceCode = {"SendReadCommand \"read_parOperationCode_DIAGNOSTIC\"", "IsAbortPending",
+                               "GetIntValue \"parOperationCode_DIAGNOSTIC\""};
+
+// The pre-write calls from the backup on, for the device's code `code`.
+Lines PreWriteUnlock(int code) {
+    return {"PutIntValue \"parOperationCode_BACKUP\" " + std::to_string(code),
+            "PutIntValue \"parOperationCode\" " + std::to_string(kAccessServiceCode),
+            "SendWriteCommand \"write_parOperationCode\"", "IsAbortPending"};
+}
+
+TEST_F(Download, PreWriteUnlocksOnlyADeviceWhoseCodeGrantsWriteAccess) {
+    struct Case {
+        int code;
+        bool unlocks;
+    };
+    const Case cases[] = {{0, false},
+                          {kAccessCustomerCode, true},
+                          {kAccessDebugUnlockCode, true},
+                          {kAccessServiceViewOnlyCode, false},
+                          {kAccessServiceCode, true},
+                          {kAccessWhgCode, false},
+                          {kAccessHardLockCode, false},
+                          {12345, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        device = {c.code, 0, 0};
+        // The host's copy is stale, with the opposite verdict: only the device's code counts.
+        Set(ID_parOperationCode_DIAGNOSTIC, c.unlocks ? 0 : kAccessServiceCode);
+        Set(ID_parOperationCode_BACKUP, 7);
+        Set(ID_StatusCallback_StdLin, 8);
+        host.script().initialResult = 3;
+        Lines expected = kReadDeviceCode;
+        if (!c.unlocks) {
+            // Refused before anything is written: no backup, no service code, no state.
+            EXPECT_EQ(Execute(ID_WriteToDevicePreWriteActions), -2);
+            Append(expected, {"AbortMethod", "SetResult -2"});
+            EXPECT_EQ(Calls(), expected);
+            EXPECT_EQ(device.code, c.code);
+            EXPECT_EQ(HostValue(ID_parOperationCode_BACKUP), 7);
+            EXPECT_EQ(HostValue(ID_StatusCallback_StdLin), 8);
+            continue;
+        }
+        EXPECT_EQ(Execute(ID_WriteToDevicePreWriteActions), 3);
+        Append(expected, PreWriteUnlock(c.code));
+        expected.push_back("CommitValues");
+        Append(expected, Status(0));
+        Append(expected, Status(15));
+        Append(expected, {"PutLongValue \"ProgressCallback_StdLin\" 0L", "CommitValues"});
+        Append(expected, Status(16));
+        EXPECT_EQ(Calls(), expected);
+        EXPECT_EQ(device.code, kAccessServiceCode);
+        EXPECT_EQ(HostValue(ID_parOperationCode_BACKUP), c.code);
+
+        // The post-write action locks the device again with its own code.
+        Set(ID_parLevelUllageMode, 1);
+        EXPECT_EQ(Execute(ID_WriteToDevicePostWriteActions), 3);
+        EXPECT_EQ(device.code, c.code);
+    }
+}
+
+TEST_F(Download, PreWriteAbortAtEitherCheckLeavesTheDeviceAtItsCode) {
+    Set(ID_StatusCallback_StdLin, 8);
+    Set(ID_parOperationCode_BACKUP, 7);
+    device = {kAccessCustomerCode, 0, 0};
+
+    // At the read of the device's code: nothing is written.
     host.script().abortAtQuestion = 1;
     EXPECT_EQ(Execute(ID_WriteToDevicePreWriteActions), -2);
-    Lines aborted(expected.begin(), expected.begin() + 5);
-    Append(aborted, {"ProcessAbort 0", "SetResult -2"});
-    EXPECT_EQ(Calls(), aborted);
+    EXPECT_EQ(Calls(), (Lines{"SendReadCommand \"read_parOperationCode_DIAGNOSTIC\"", "IsAbortPending",
+                              "ProcessAbort 0", "SetResult -2"}));
+    EXPECT_EQ(device.code, kAccessCustomerCode);
+    EXPECT_EQ(HostValue(ID_parOperationCode_BACKUP), 7);
+
+    // At the write of the service code: the device's code is written back, unchecked.
+    host.script().abortAtQuestion = 2;
+    EXPECT_EQ(Execute(ID_WriteToDevicePreWriteActions), -2);
+    Lines expected = kReadDeviceCode;
+    Append(expected, PreWriteUnlock(kAccessCustomerCode));
+    Append(expected, {"ProcessAbort 0", "PutIntValue \"parOperationCode\" 8461",
+                      "SendWriteCommand \"write_parOperationCode\"", "SetResult -2"});
+    EXPECT_EQ(Calls(), expected);
+    EXPECT_EQ(device.code, kAccessCustomerCode);
+    EXPECT_EQ(HostValue(ID_parOperationCode), kAccessCustomerCode);
+    EXPECT_EQ(HostValue(ID_StatusCallback_StdLin), 8);
+
+    // With ignoreAbort the run goes on to the end and leaves the device unlocked for the download.
+    host.script().abortAlways = true;
+    Execute(ID_WriteToDevicePreWriteActions, true);
+    EXPECT_EQ(LastRun().count("ProcessAbort"), 0);
+    EXPECT_EQ(device.code, kAccessServiceCode);
+    EXPECT_EQ(HostValue(ID_StatusCallback_StdLin), 16);
 }
 
 // Steps 4 to 9 of the post-write action, which run in every mode.
@@ -158,23 +258,58 @@ TEST_F(DeviceWideMethods, PostWriteActionsWriteTheTableOnlyInCustomerUnitModes) 
     }
 }
 
-TEST_F(DeviceWideMethods, PostWriteAbortAtTheFirstTablePointLeavesTheServiceCode) {
+TEST_F(Download, PostWriteAbortAtEveryCheckWritesTheBackedUpCodeBack) {
+    Set(ID_parOperationCode_BACKUP, kAccessCustomerCode);
     Set(ID_parLevelUllageMode, 0);
-    host.script().abortAtQuestion = 3;  // write_parLinearisation, write_parCustomerUnitPA, point 0
+    // Checks 1 to 35: the linearisation 240, the customer unit, points 0 to 31, the saved
+    // linearisation; check 36: the code written back at the end.
+    for (int k = 1; k <= 36; ++k) {
+        SCOPED_TRACE(k);
+        device = {kAccessServiceCode, 0, 0};
+        Set(ID_parLinearisation, 20);
+        host.script().abortAtQuestion = k;
+        EXPECT_EQ(Execute(ID_WriteToDevicePostWriteActions), -2);
+        const Lines calls = Calls();
+        ASSERT_GE(calls.size(), 6u);
+        EXPECT_EQ(device.code, kAccessCustomerCode);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "SendWriteCommand \"write_parOperationCode\""), 1);
+        EXPECT_EQ(LastRun().count("IsAbortPending"), k);
+        if (k == 36) {
+            EXPECT_EQ(Lines(calls.end() - 4, calls.end()),
+                      (Lines{"SendWriteCommand \"write_parOperationCode\"", "IsAbortPending", "ProcessAbort 0",
+                             "SetResult -2"}));
+            EXPECT_EQ(HostValue(ID_StatusCallback_StdLin), 18);
+            EXPECT_EQ(device.linearisation, 20);
+            EXPECT_EQ(device.points, 32);
+            continue;
+        }
+        EXPECT_EQ(Lines(calls.end() - 6, calls.end()),
+                  (Lines{"IsAbortPending", "ProcessAbort 0", "GetIntValue \"parOperationCode_BACKUP\"",
+                         "PutIntValue \"parOperationCode\" 8461", "SendWriteCommand \"write_parOperationCode\"",
+                         "SetResult -2"}));
+        EXPECT_EQ(HostValue(ID_StatusCallback_StdLin), 17);
+        // The manual linearisation and a partly written table stay, up to the last check.
+        const int linearisation = k == 35 ? 20 : 240;
+        EXPECT_EQ(device.linearisation, linearisation);
+        EXPECT_EQ(HostValue(ID_parLinearisation), linearisation);
+        EXPECT_EQ(device.points, std::clamp(k - 2, 0, 32));
+    }
+
+    // Outside the customer-unit modes the end is the only check.
+    Set(ID_parLevelUllageMode, 1);
+    device = {kAccessServiceCode, 0, 0};
+    host.script().abortAtQuestion = 1;
     EXPECT_EQ(Execute(ID_WriteToDevicePostWriteActions), -2);
-    const Lines calls = Calls();
-    ASSERT_GE(calls.size(), 3u);
-    EXPECT_EQ(Lines(calls.end() - 4, calls.end()),
-              (Lines{"SendWriteCommand \"write_LEInputLevelManual_1_0\"", "IsAbortPending", "ProcessAbort 0",
-                     "SetResult -2"}));
-    EXPECT_EQ(LastRun().count("PutLongValue"), 1);  // only the entry state 17
-    EXPECT_EQ(LastRun().count("PutIntValue"), 1);   // only the manual linearisation
+    EXPECT_EQ(device.code, kAccessCustomerCode);
+    EXPECT_EQ(LastRun().count("SendWriteCommand"), 1);
 
     // With ignoreAbort the run goes on to the restored code.
+    Set(ID_parLevelUllageMode, 0);
     host.script().abortAlways = true;
     Execute(ID_WriteToDevicePostWriteActions, true);
     EXPECT_EQ(LastRun().count("SendWriteCommand"), 36);
     EXPECT_EQ(LastRun().count("ProcessAbort"), 0);
+    EXPECT_EQ(device.code, kAccessCustomerCode);
 }
 
 // ---- whole-device upload ----

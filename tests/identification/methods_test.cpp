@@ -1,7 +1,14 @@
 // The runs of the identification methods as the builtins object sees them: loading the
 // revision counters, the four factory resets and the numeric software revision.
 #include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <iterator>
+#include <limits>
 #include <map>
+#include <memory>
+#include <random>
 
 #include "items/kit/text.h"
 #include "tests/items/items_fixture.h"
@@ -285,6 +292,73 @@ TEST_F(IdentificationMethods, NumericSoftwareRevisionAskedAnewAtEveryTest) {
     EXPECT_EQ(Calls(), (Lines{"SendReadCommand \"read_phys_software_rev_numeric\"", "IsAbortPending", "ProcessAbort 0",
                               "SetResult -2", "GetResult"}));
     EXPECT_EQ(Value(ID_phys_software_rev_numeric), -1);
+}
+
+// A host whose answers to GetIntValue come from a script rather than from a stable value:
+// each answer is stored into the variable just before it is read, so the record shows it.
+// Such a host may call a character a digit at both tests and then answer anything.
+class FickleHost : public RecordingHost {
+public:
+    IMethodBuiltins* CreateMethodBuiltins(CalculationContext) override {
+        return new FickleBuiltins(*this, fickleRuns.emplace_back());
+    }
+    std::function<std::int32_t()> answer;
+    std::deque<RecordedRun> fickleRuns;
+
+private:
+    class FickleBuiltins : public RecordingBuiltins {
+    public:
+        FickleBuiltins(FickleHost& host, RecordedRun& run) : RecordingBuiltins(host, run), host_(host) {}
+        std::int32_t GetIntValue(const CStrPP& variable) override {
+            host_.setValue(variable.view(), CDDCommonVariant(DDLong(host_.answer())));
+            return RecordingBuiltins::GetIntValue(variable);
+        }
+
+    private:
+        FickleHost& host_;
+    };
+};
+
+TEST(NumericSoftwareRevisionOnAFickleHost, StaysAFiveDigitNumberWhateverTheAnswers) {
+    FickleHost host;
+    CAttributeCalculation calc;
+    calc.Initialize(&host);
+    calc.CreateDefinitions();
+    std::unique_ptr<CDDObject> method(NewBareItemObject(*calc.DefinitionEntry(ID_GetNumericSoftwareRevision)));
+    // Runs the method with the answers given in turn, and answers the number it wrote.
+    const auto run = [&](const std::function<std::int32_t()>& answer) {
+        host.answer = answer;
+        calc.ExecuteMethod(ItemContext(), static_cast<CDDMethod*>(method.get()), 0, false);
+        const RecordedRun& r = host.fickleRuns.back();
+        EXPECT_EQ(r.calls.front().op, "BeginMethod");
+        EXPECT_EQ(r.calls[1].op, "SendReadCommand");
+        EXPECT_EQ(r.calls[r.calls.size() - 3].op, "PutIntValue");
+        EXPECT_EQ(r.calls[r.calls.size() - 2].op, "CommitValues");
+        return r.calls[r.calls.size() - 3].args[1].getLong();
+    };
+    // Every character a digit at both tests, then the third answer far outside.
+    const struct {
+        std::int32_t third;
+        long number;
+    } cases[] = {{std::numeric_limits<std::int32_t>::max(), 99999}, {std::numeric_limits<std::int32_t>::min(), 0},
+                 {'0' - 1, 0}, {'9' + 1000, 99999}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.third);
+        int k = 0;
+        EXPECT_EQ(run([&] { return ++k % 3 == 0 ? c.third : std::int32_t{'5'}; }), c.number);
+        EXPECT_EQ(k, 15);  // three reads of each of the five characters
+    }
+    // Answers drawn from the edges of the digits and of the value range: the number stays
+    // within five digits, and the arithmetic stays defined (the sanitizer build checks that).
+    const std::int32_t edges[] = {'0', '9', '0' - 1, '9' + 1, 0, -1, 255, std::numeric_limits<std::int32_t>::max(),
+                                  std::numeric_limits<std::int32_t>::min()};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(edges) - 1);
+    for (int n = 0; n < 500; ++n) {
+        const long number = run([&] { return edges[pick(random)]; });
+        EXPECT_GE(number, 0);
+        EXPECT_LE(number, 99999);
+    }
 }
 
 }  // namespace

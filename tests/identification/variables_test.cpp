@@ -1,6 +1,8 @@
 // The variables of the device identification and of the physical block: the attributes
 // each builder leaves on its object, as the host sees them.
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "items/kit/text.h"
 #include "tests/items/items_fixture.h"
@@ -62,6 +64,7 @@ protected:
             EXPECT_EQ(t.getMaxEnumIndex(), c.maxEnum);
             for (const auto& e : t.enumerators().entries()) {
                 entries.push_back(e.getValue());
+                EXPECT_TRUE(e.hasHelp());
                 EXPECT_EQ(e.getHelp(), CStrPP(""));
             }
         }
@@ -90,6 +93,15 @@ const std::vector<std::int32_t> kDiagnosisBits = {
     0x01000000, 0x02000000, 0x04000000, 0x08000000, 0x10000000, 0x20000000, 0x40000000,
     static_cast<std::int32_t>(0x80000000u), 0x00010000, 0x00020000, 0x00040000, 0x00080000, 0x00100000,
     0x00200000, 0x00400000, 0x00800000, 0x00000080};
+
+// The manufacturer codes 1 to 113, then the reserved 250 to 253: none for 0, 114 to 249 or
+// above 253.
+const std::vector<std::int32_t> kManufacturerCodes = [] {
+    std::vector<std::int32_t> codes;
+    for (std::int32_t code = 1; code <= 113; ++code) codes.push_back(code);
+    for (std::int32_t code = 250; code <= 253; ++code) codes.push_back(code);
+    return codes;
+}();
 
 TEST_F(IdentificationVariables, WorkingVariables) {
     const std::vector<VariableCase> cases = {
@@ -171,6 +183,7 @@ TEST_F(IdentificationVariables, PhysicalBlockParameters) {
         {ID_phys_unacknowledged_state_alarm_sum, nullptr, true, {9, 14}, 5, 2, "0", 0, {0, 0x8000}, "r"},
         {ID_phys_unreported_state_alarm_sum, nullptr, true, {9, 14}, 5, 2, "0", 0, {0, 0x8000}, "r"},
         {ID_phys_disabled_state_alarm_sum, nullptr, true, {9, 14}, 5, 2, "0", 0, {0, 0x8000}, "r"},
+        {ID_phys_device_man_id, nullptr, true, {14}, 4, 2, "17", 253, kManufacturerCodes, "r"},
         {ID_phys_device_id, nullptr, true, {14}, 7, 16, "\"ECHOVANE M\"", {}, {}, "r"},
         {ID_phys_device_ser_num, nullptr, true, {14}, 7, 16, nullptr, {}, {}, "r"},
         {ID_phys_diagnosis_extension, nullptr, true, {9, 14}, 7, 6, nullptr, {}, {}, "r"},
@@ -285,7 +298,93 @@ TEST_F(IdentificationVariables, BuildingTwiceGivesTheSameEntriesAgain) {
     calc->CalculateAttributes(ItemContext(), object.get());
     const auto& v = static_cast<const CDDVariable&>(*object);
     EXPECT_EQ(v.type()->bitEnumerators().entries().size(), 18u);
+    for (std::int32_t id : {ID_id_phys_manufacturer_id, ID_phys_device_man_id}) {
+        auto manufacturer = Object(id);
+        calc->CalculateAttributes(ItemContext(), manufacturer.get());
+        calc->CalculateAttributes(ItemContext(), manufacturer.get());
+        const auto& m = static_cast<const CDDVariable&>(*manufacturer);
+        EXPECT_EQ(m.type()->enumerators().entries().size(), 117u) << id;
+    }
     EXPECT_TRUE(host.calls().empty());
+}
+
+// ---- the manufacturer identification list ----
+
+TEST_F(IdentificationVariables, ManufacturerVariablesOfTheIdentificationCheck) {
+    const char* label = "Manufacturer  |de|Hersteller  |fr|Constructeur  |it|Costruttore  |es|Fabricante";
+    for (std::int32_t id : {ID_id_phys_manufacturer_id, ID_id_phys_manufacturer_id_required})
+        Check({id, label, true, {12}, 4, 2, "17", 0, kManufacturerCodes, "r"});
+    EXPECT_TRUE(host.calls().empty());
+
+    auto v = BuiltAs<CDDVariable>(ID_id_phys_manufacturer_id);
+    const std::string help(v->getHelp()->view());
+    EXPECT_NE(help.find("Feldger\xE4tes. \xDC" "blicherweise   der Name"), std::string::npos);
+    EXPECT_NE(help.find("respectivo. "), std::string::npos);
+    EXPECT_EQ(help.back(), ' ');
+
+    // The default, an int, comes after the largest index and before the first entry.
+    const Lines ops = Ops(*v);
+    const auto at = [&](const std::string& line) { return std::find(ops.begin(), ops.end(), line) - ops.begin(); };
+    EXPECT_LT(at("type.putMaxEnumIndex 0L"), at("type.putDefaultValue 17"));
+    EXPECT_LT(at("type.putDefaultValue 17"), at("type.enumerators.Add 1L \"Acromag\" \"\""));
+
+    std::map<std::int32_t, std::string> text;
+    for (const auto& e : v->type()->enumerators().entries()) text[e.getValue()] = e.getDescription().view();
+    EXPECT_EQ(text[1], "Acromag");
+    EXPECT_EQ(text[17], "Veltrix + Onmark");  // the default's entry
+    EXPECT_EQ(text[113], "Apparatebau Hundsbach");
+    // Three codes share one name; each keeps its own entry.
+    for (std::int32_t code : {5, 18, 22}) EXPECT_EQ(text[code], "Elsag Bailey") << code;
+    // A maker's name is one text without language parts; the reserved codes have them all.
+    for (std::int32_t code = 1; code <= 113; ++code) EXPECT_EQ(text[code].find('|'), std::string::npos) << code;
+    EXPECT_EQ(text[250], "Not used  |de|Nicht verwendet  |fr|Non utilis\xE9  |it|Non utilizzato  |es|No utilizado");
+    EXPECT_EQ(text[251], "None  |de|Kein  |fr|Aucun  |it|Non previsto  |es|Sin");
+    EXPECT_EQ(text[252], "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido");
+    EXPECT_EQ(text[253], "Special  |de|Sonder  |fr|Sp\xE9" "cial  |it|Speciale  |es|Especial");
+}
+
+// The physical block's parameter lays out the same list: every operation is the same but
+// the class index and the largest enumeration index.
+TEST_F(IdentificationVariables, ThreeManufacturerVariablesDifferInClassAndLargestIndexOnly) {
+    const Lines reported = Ops(*Built(ID_id_phys_manufacturer_id));
+    EXPECT_EQ(Ops(*Built(ID_id_phys_manufacturer_id_required)), reported);
+    const Lines parameter = Ops(*Built(ID_phys_device_man_id));
+    ASSERT_EQ(parameter.size(), reported.size());
+    std::vector<std::pair<std::string, std::string>> differences;
+    for (std::size_t k = 0; k < reported.size(); ++k)
+        if (reported[k] != parameter[k]) differences.emplace_back(reported[k], parameter[k]);
+    EXPECT_EQ(differences, (std::vector<std::pair<std::string, std::string>>{
+                               {"class.putClassInfo 12L true", "class.putClassInfo 14L true"},
+                               {"type.putMaxEnumIndex 0L", "type.putMaxEnumIndex 253L"}}));
+}
+
+// The two read commands of the manufacturer code reply into a variable of 2 bytes that the
+// host may read.
+TEST_F(IdentificationVariables, ManufacturerReadCommandsReplyIntoReadableTwoByteVariables) {
+    const struct { std::int32_t command, block, variable; } cases[] = {
+        {ID_read_id_phys_manufacturer_id, ID_id_physical_block, ID_id_phys_manufacturer_id},
+        {ID_read_phys_device_man_id, ID_physical_block, ID_phys_device_man_id},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        auto command = BuiltAs<CDDCommand>(c.command);
+        ASSERT_NE(command->block(), nullptr);
+        EXPECT_EQ(command->block()->definition().getID(), c.block);
+        EXPECT_EQ(command->index()->getIndex(), 10);
+        EXPECT_EQ(command->getOperation(), 2);
+        const auto& transactions = command->transactionSet()->transactions();
+        ASSERT_EQ(transactions.size(), 1u);
+        EXPECT_TRUE(transactions[0].request()->items().empty());
+        const auto& reply = transactions[0].reply()->items();
+        ASSERT_EQ(reply.size(), 1u);
+        EXPECT_EQ(reply[0].getKind(), 1);
+        EXPECT_EQ(reply[0].getMask(), 0);
+        ASSERT_EQ(reply[0].reference().getDefinition().getID(), c.variable);
+        auto v = BuiltAs<CDDVariable>(c.variable);
+        EXPECT_EQ(v->type()->getTypeCode(), 4);
+        EXPECT_EQ(v->type()->getSize(), 2);
+        EXPECT_EQ(HandlingOf(*v), "r");
+    }
 }
 
 }  // namespace

@@ -211,17 +211,28 @@ TEST_F(LinearisationMethods, WriteTableRefusedWithoutWriteAccess) {
     }
 }
 
-TEST_F(LinearisationMethods, WriteTableStopsWhenManualModeIsNotTaken) {
-    Set(ID_parOperationCode, kAccessCustomerCode);
-    Set(ID_parLevelUllageMode, 0);
-    host.script().initialResult = 6;
-    host.script().onReadCommand = [&](const CStrPP& command) {
-        if (command == CStrPP("read_parLinearisation")) Set(ID_parLinearisation, 241);
-    };
-    EXPECT_EQ(Execute(ID_WriteTableToDevice_StdLin), 6);
-    Lines expected = WriteTableUpToReadBack(1, 0);
-    Append(expected, {"PutLongValue \"StatusCallback_StdLin\" 21L", "CommitValues", "GetResult"});
-    EXPECT_EQ(Calls(), expected);
+// A device that does not take the manual linearisation fails the run: the table was not
+// written. The pending-abort switch does not turn the failure into a success.
+TEST_F(LinearisationMethods, WriteTableFailsWhenManualModeIsNotTaken) {
+    for (int answer : {241, 0})
+        for (bool ignoreAbort : {false, true}) {
+            SCOPED_TRACE(std::to_string(answer) + (ignoreAbort ? " ignoring aborts" : ""));
+            Set(ID_parOperationCode, kAccessCustomerCode);
+            Set(ID_parLevelUllageMode, 0);
+            Set(ID_ProgressCallback_StdLin, 5);
+            host.script().initialResult = 6;
+            host.script().onReadCommand = [&](const CStrPP& command) {
+                if (command == CStrPP("read_parLinearisation")) Set(ID_parLinearisation, answer);
+            };
+            EXPECT_EQ(Execute(ID_WriteTableToDevice_StdLin, ignoreAbort), -2);
+            Lines expected = WriteTableUpToReadBack(1, 0);
+            Append(expected, {"PutLongValue \"StatusCallback_StdLin\" 21L", "CommitValues", "AbortMethod",
+                              "SetResult -2", "GetResult"});
+            EXPECT_EQ(Calls(), expected);
+            EXPECT_EQ(host.value(ID_StatusCallback_StdLin)->getInt(), 21);
+            EXPECT_EQ(host.value(ID_ProgressCallback_StdLin)->getInt(), 0);
+        }
+    host.script().onReadCommand = nullptr;
 }
 
 TEST_F(LinearisationMethods, WriteTableAbortDuringThePoints) {

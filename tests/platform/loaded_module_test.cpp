@@ -66,4 +66,26 @@ TEST_F(LoadedModuleTest, PathWithoutExtensionCutsAtTheLastDotOfTheWholePath) {
     EXPECT_EQ(Paths(module), std::make_pair(copy.string(), (temporary.path() / "modules").string()));
 }
 
+#if !defined(_WIN32)
+// Loaded by a name relative to the working directory, the module still knows and registers
+// its absolute path, so another process can use the registered one. (Windows always
+// reports a module's full path.)
+TEST_F(LoadedModuleTest, RelativeNameBecomesAbsolute) {
+    const fs::path copy = directory.path() / "lib" / "VNX11_152D_0401.so";
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(TEST_MODULE_FILE, copy);
+    const fs::path before = fs::current_path();
+    fs::current_path(directory.path());
+    SharedLibrary module("./lib/./VNX11_152D_0401.so");
+    fs::current_path(before);
+    ASSERT_TRUE(module.loaded()) << module.error();
+    EXPECT_EQ(Paths(module), std::make_pair(copy.string(), (directory.path() / "lib" / "VNX11_152D_0401").string()));
+
+    auto* registerServer = module.Export<std::int32_t()>("DllRegisterServer");
+    ASSERT_NE(registerServer, nullptr);
+    EXPECT_EQ(registerServer(), 0);
+    EXPECT_NE(ReadFile(store).find("\"DLLPATH\"=\"" + copy.string() + "\""), std::string::npos) << ReadFile(store);
+}
+#endif
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "module/module_app.h"
+#include "platform/module_file.h"
 #include "platform_test_support.h"
 
 namespace {
@@ -166,5 +167,27 @@ TEST(ModulePathTest, PathWithoutExtensionCutsAtTheLastDot) {
         EXPECT_EQ(std::string(PathWithoutExtension(CStrPP(modulePath)).view()), expected) << modulePath;
     }
 }
+
+#if !defined(_WIN32)
+TEST(ModulePathTest, RelativeNamesAreJoinedToTheWorkingDirectory) {
+    struct Case {
+        const char* name;
+        const char* workingDirectory;
+        const char* absolute;
+    };
+    const Case cases[] = {
+        {"/opt/dtm/module.so", "/home/user", "/opt/dtm/module.so"},
+        {"./module.so", "/home/user", "/home/user/module.so"},
+        {"lib/./module.so", "/home/user/", "/home/user/lib/module.so"},
+        {"../lib//module.so", "/home/user", "/home/user/../lib/module.so"},
+        {"module.so", "/", "/module.so"},
+        {"module.so", "", "module.so"},  // no working directory: the name as it is
+        {"", "/home/user", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::AbsoluteFileName(c.name, c.workingDirectory), c.absolute) << c.name << " in " << c.workingDirectory;
+    }
+}
+#endif
 
 }  // namespace
