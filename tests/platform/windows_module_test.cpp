@@ -1,6 +1,7 @@
 // The module on Windows as a host there meets it: exactly five exports, by name and by
-// their fixed ordinals; its long path when Windows loaded it through short (8.3) or
-// lower-case names; and unregistration without the right to write.
+// their fixed ordinals; the directory lookup of the long path; its long path when Windows
+// loaded it through short (8.3) or lower-case names; and unregistration without the right
+// to write.
 #include "platform_test_support.h"
 
 // After the registry layer's header: from here on the system's macros of the same names
@@ -10,11 +11,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "module/module_app.h"
 #include "module/module_information.h"
 #include "tests/support/shared_library.h"
 
@@ -62,6 +65,24 @@ TEST(WindowsModuleTest, ExportsFiveFunctionsByNameWithTheirOrdinals) {
         EXPECT_EQ(module.Export<void()>(ordinal), byName) << name;
     }
     for (int ordinal : {1, 2, 8}) EXPECT_EQ(module.Export<void()>(ordinal), nullptr) << ordinal;
+}
+
+TEST(WindowsModuleTest, FileSystemLookupFindsLongNamesOrFallsBack) {
+    const TemporaryDirectory temporary;
+    const path file = temporary.path() / "Long Directory.d" / "Sub Directory" / "VNX11_152D_0401.dll";
+    std::filesystem::create_directories(file.parent_path());
+    { std::ofstream(file) << "module"; }
+    char shortName[MAX_PATH];
+    const DWORD length = GetShortPathNameA(file.string().c_str(), shortName, sizeof shortName);
+    ASSERT_GT(length, 0u);
+    ASSERT_LT(length, sizeof shortName);
+
+    platform::FileSystemLookup lookup;
+    const std::string missing = (file.parent_path() / "Missing" / "VNX11_152D_0401.dll").string();
+    const std::string throughFile = file.string() + "\\more";
+    EXPECT_EQ(std::string(LongModulePath(shortName, lookup).view()), file.string());
+    EXPECT_EQ(std::string(LongModulePath(missing.c_str(), lookup).view()), missing);
+    EXPECT_EQ(std::string(LongModulePath(throughFile.c_str(), lookup).view()), throughFile);
 }
 
 // A copy of the module in directories with long names, loaded through another name of the
