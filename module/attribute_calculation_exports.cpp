@@ -3,8 +3,7 @@
 #include <new>
 
 #include "core/attribute_calculation.h"
-
-#define DTM_EXPORT extern "C" __attribute__((visibility("default")))
+#include "module/export.h"
 
 // A new, independent calculation object; null when no memory can be had. The caller
 // destroys it through its virtual destructor.

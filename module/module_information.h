@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "module/export.h"
 #include "objectmodel/strpp.h"
 
 // The fixed facts of the module; every answer is a new string or a constant.
@@ -80,9 +81,9 @@ extern const CStrPP& ModulePath;
 extern const CStrPP& ModulePathWithoutExtension;
 
 // A new information object, owned by the caller; null when no memory can be had.
-extern "C" __attribute__((visibility("default"))) IModuleInformation* GetInformation();
+DTM_EXPORT IModuleInformation* GetInformation();
 
 // Write and delete the module's registry entry. They answer 0 on success and when there is
 // nothing to unregister; a registry failure as the HRESULT of its system error code.
-extern "C" __attribute__((visibility("default"))) std::int32_t DllRegisterServer();
-extern "C" __attribute__((visibility("default"))) std::int32_t DllUnregisterServer();
+DTM_EXPORT std::int32_t DllRegisterServer();
+DTM_EXPORT std::int32_t DllUnregisterServer();

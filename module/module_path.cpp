@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -24,20 +25,21 @@ private:
 
 // The name as the loader gave it, in a buffer of its own length that is cut temporarily by
 // a zero after the component being looked up.
-CStrPP LongModulePath(const char* fileName, platform::IDirectoryLookup& lookup) {
+CStrPP LongModulePath(const char* fileName, platform::IDirectoryLookup& lookup, PathSyntax syntax) {
     const std::size_t length = std::strlen(fileName);
     std::vector<char> name(fileName, fileName + length + 1);
+    const char separator[] = {syntax.separator, '\0'};
 
-    // No drive part here: the leading part is the text before the first "/" (empty for an
-    // absolute name) and is kept as it is; every component after it is looked up.
-    std::size_t position = 0;
-    while (name[position] != '\0' && name[position] != '/') ++position;
+    // The leading part runs from the start, over the drive part, to the first separator and
+    // is kept as it is; every component after it is looked up.
+    std::size_t position = std::min(syntax.driveLength, length);
+    while (name[position] != '\0' && name[position] != syntax.separator) ++position;
     if (name[position] == '\0') return CStrPP(fileName);
 
     CStrPP longPath(name.data(), position);
     while (name[position] != '\0') {
         ++position;
-        while (name[position] != '\0' && name[position] != '/') ++position;
+        while (name[position] != '\0' && name[position] != syntax.separator) ++position;
         const char found = name[position];
         name[position] = '\0';
         platform::DirectorySearch* search = lookup.FindFirst(name.data());
@@ -47,7 +49,7 @@ CStrPP LongModulePath(const char* fileName, platform::IDirectoryLookup& lookup) 
             break;
         }
         const SearchCloser closer(lookup, search);
-        longPath = longPath + "/" + search->Name();
+        longPath = longPath + separator + search->Name();
     }
     return longPath;
 }

@@ -21,8 +21,9 @@ public:
     virtual void FindClose(DirectorySearch* search) = 0;
 };
 
-// The file system's own lookup: lists the parent directory and matches the component
-// byte for byte.
+// The file system's own lookup. Linux: lists the parent directory and matches the
+// component byte for byte. Windows: FindFirstFileA, which finds a component by its long or
+// its short (8.3) name in any letter case and answers its long name.
 class FileSystemLookup final : public IDirectoryLookup {
 public:
     DirectorySearch* FindFirst(const char* path) override;

@@ -10,8 +10,11 @@ namespace platform {
 // the working directory; empty when the loader knows no file for it.
 std::string ModuleFileName(const void* address);
 
-// `name` made absolute against `workingDirectory`: an absolute name stays as it is; a
-// relative one follows the directory, its "." components left out.
+#if !defined(_WIN32)
+// Linux: `name` made absolute against `workingDirectory`: an absolute name stays as it is;
+// a relative one follows the directory, its "." components left out. (Windows itself
+// always reports a module's full name.)
 std::string AbsoluteFileName(const std::string& name, const std::string& workingDirectory);
+#endif
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string_view>
 
+#include "platform/registry_guard.h"
 #include "platform/registry_store.h"
 
 struct platform::RegistryKey {
@@ -29,16 +30,6 @@ bool SubKeyPath(const RegistryKey& key, const char* subKey, std::string& path) {
     if (!path.empty()) path += '\\';
     path += subKey;
     return true;
-}
-
-// Runs an operation; running out of memory is answered as such.
-template <typename Operation>
-std::int32_t Guarded(Operation operation) noexcept {
-    try {
-        return operation();
-    } catch (const std::exception&) {
-        return ERROR_NOT_ENOUGH_MEMORY;
-    }
 }
 
 // The open key's values, read from the store as it is now.

@@ -1,14 +1,19 @@
-// The local machine's registry (HKEY_LOCAL_MACHINE), kept in one file.
+// The local machine's registry (HKEY_LOCAL_MACHINE) through the operations, error codes,
+// access rights and value types of the Windows registry. The build picks one layer:
 //
-// The file's location is the environment variable DTM_REGISTRY_FILE, read when a
-// connection is made; without it, kDefaultRegistryFile. Every change rewrites the file
-// atomically (a new file beside it, synced, then renamed over it) under an exclusive lock
-// on its directory, so concurrent writers lose nothing and a crash leaves the old or the
-// new contents. Key names are opaque bytes; only "\" separates key levels, so a name with
-// blanks and slashes is one key. Value data is kept exactly as given, byte for byte.
-// The location may be a symbolic link: its target is read and replaced in the target's own
-// directory, the link stays. Anything there but a regular file of at most 16 MiB (a device,
-// a FIFO, a directory) is refused with ERROR_BADDB and left as it is.
+// Windows (platform/windows/registry.cpp): the system's registry, through its own API.
+//
+// Linux (platform/registry.cpp): the registry kept in one file. The file's location is the
+// environment variable DTM_REGISTRY_FILE, read when a connection is made; without it,
+// kDefaultRegistryFile. Every change rewrites the file atomically (a new file beside it,
+// synced, then renamed over it) under an exclusive lock on its directory, so concurrent
+// writers lose nothing and a crash leaves the old or the new contents. The location may be
+// a symbolic link: its target is read and replaced in the target's own directory, the link
+// stays. Anything there but a regular file of at most 16 MiB (a device, a FIFO, a
+// directory) is refused with ERROR_BADDB and left as it is.
+//
+// On both, key names are opaque bytes; only "\" separates key levels, so a name with blanks
+// and slashes is one key. Value data is kept exactly as given, byte for byte.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +36,8 @@ inline constexpr std::int32_t ERROR_KEY_DELETED = 1018;       // the open key ha
 
 // Access rights of an open key. Setting values needs KEY_SET_VALUE, reading values
 // KEY_QUERY_VALUE, listing sub-keys KEY_ENUMERATE_SUB_KEYS; opening or creating a key
-// with KEY_SET_VALUE or KEY_CREATE_SUB_KEY needs a store the process may write.
+// with KEY_SET_VALUE or KEY_CREATE_SUB_KEY needs the right to write (on Linux: a store
+// the process may write).
 inline constexpr std::uint32_t KEY_QUERY_VALUE = 0x0001;
 inline constexpr std::uint32_t KEY_SET_VALUE = 0x0002;
 inline constexpr std::uint32_t KEY_CREATE_SUB_KEY = 0x0004;
@@ -54,11 +60,13 @@ inline constexpr PredefinedKey HKEY_LOCAL_MACHINE = PredefinedKey::LocalMachine;
 struct RegistryKey;
 using HKEY = RegistryKey*;  // an open key; CloseKey releases it
 
+#if !defined(_WIN32)
 inline constexpr const char* kRegistryFileVariable = "DTM_REGISTRY_FILE";
 inline constexpr const char* kDefaultRegistryFile = "/var/lib/dtm-registry/HKEY_LOCAL_MACHINE.reg";
 
 // The store's file as a connection made now would use it.
 std::string RegistryFileLocation();
+#endif
 
 // Connects to a predefined key of the local machine (a null or empty machine name); the
 // root key is open with every right. Another machine: ERROR_BAD_NETPATH.
@@ -86,7 +94,8 @@ struct RegistryValue {
     friend bool operator==(const RegistryValue&, const RegistryValue&) = default;
 };
 std::int32_t QueryValue(HKEY key, const char* valueName, RegistryValue* value) noexcept;
-// The key's values in the order they were first set.
+// The key's values: on Linux in the order they were first set, on Windows in the
+// registry's own order.
 std::int32_t ListValues(HKEY key, std::vector<RegistryValue>* values) noexcept;
 // The names of the key's direct sub-keys, in byte order.
 std::int32_t ListSubKeys(HKEY key, std::vector<std::string>* names) noexcept;

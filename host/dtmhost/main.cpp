@@ -5,6 +5,15 @@
 
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+
+#include "host/dtmhost/text.h"
+#endif
 
 #include "host/dtmhost/commands.h"
 #include "host/dtmhost/errors.h"
@@ -19,9 +28,7 @@ CLI::Option* AddAssignments(CLI::App* app, const char* name, std::vector<std::st
     return app->add_option(name, into, what)->allow_extra_args(false)->type_name("VAR=VALUE");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     CLI::App app{"Loads the device module and shows what it answers, as a host sees it."};
     app.footer(
         "ITEM is an identifier or an id. VALUE is an integer (52918), a number with a point or an exponent\n"
@@ -121,3 +128,22 @@ int main(int argc, char** argv) {
     std::cout << out.str();
     return std::cout.good() && succeeded ? 0 : kExitError;
 }
+
+}  // namespace
+
+#if defined(_WIN32)
+// Windows hands the arguments over in UTF-16; dtmhost takes them in UTF-8 and writes its
+// output byte for byte, with no line ends translated.
+int wmain(int argc, wchar_t** wideArgv) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i) arguments.push_back(dtmhost::Utf8(wideArgv[i]));
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    return Main(argc, argv.data());
+}
+#else
+int main(int argc, char** argv) { return Main(argc, argv); }
+#endif

@@ -1,4 +1,5 @@
-// The module loaded with dlopen, and its exports looked up by name as a host does.
+// The module loaded as a host loads it (dlopen on Linux, LoadLibrary on Windows), and its
+// exports looked up by name.
 #pragma once
 
 #include <string>

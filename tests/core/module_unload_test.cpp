@@ -1,17 +1,17 @@
 // A host keeps its copies of the module's objects after it has unloaded the module.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "host/recording_host.h"
 #include "platform/attribute_calculation_interface.h"
+#include "tests/support/shared_library.h"
 
 TEST(ModuleUnload, HostCopiesOutliveTheModule) {
     auto host = std::make_unique<RecordingHost>();
-    void* module = dlopen(MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(module, nullptr) << dlerror();
-    auto create = reinterpret_cast<IAttributeCalculation* (*)()>(dlsym(module, "GetAttributeCalculation"));
+    test_support::SharedLibrary module(test_support::BuiltFile(MODULE_PATH));
+    ASSERT_TRUE(module.loaded()) << module.error();
+    auto* create = module.Export<IAttributeCalculation*()>("GetAttributeCalculation");
     ASSERT_NE(create, nullptr);
     std::unique_ptr<CDDObject> command, variable, block;
     {
@@ -27,7 +27,7 @@ TEST(ModuleUnload, HostCopiesOutliveTheModule) {
         calc->CalculateAttributes(nullptr, block.get());
         calc->Detach();
     }
-    ASSERT_EQ(dlclose(module), 0);
+    ASSERT_TRUE(module.Unload());
     EXPECT_TRUE(command->getAttributesAvailable());
     std::unique_ptr<CDDObject> copy(variable->Clone());
     command.reset();

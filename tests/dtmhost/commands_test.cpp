@@ -1,6 +1,12 @@
 // Every command of dtmhost, run as a process on the built module.
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -379,7 +385,7 @@ TEST(DtmhostInfo, EveryAnswerOfTheInformationObjectAndTheCategoryTable) {
     EXPECT_EQ(info["GetStandardItemName"]["2"], "phys_tag_desc");
     EXPECT_EQ(info["GetKeyList"], "");
     EXPECT_EQ(info["GetKeyValue"], Json::object());
-    EXPECT_EQ(info["GetModulePath"], DTMHOST_MODULE);
+    EXPECT_EQ(info["GetModulePath"], DtmhostModule());
     EXPECT_EQ(info["data_categories"]["length"], 1342);
     const Json& nonZero = info["data_categories"]["non_zero"];
     EXPECT_EQ(nonZero.size(), 30u);
@@ -388,29 +394,60 @@ TEST(DtmhostInfo, EveryAnswerOfTheInformationObjectAndTheCategoryTable) {
     EXPECT_EQ(nonZero["658"], 4);
 }
 
+#if defined(_WIN32)
+// The module's key in the Wine registry of the test run.
+class RegistryOfTheRun {
+public:
+    bool DeviceKeyRegistered() const {
+        HKEY key = nullptr;
+        const LONG result = RegOpenKeyExA(HKEY_LOCAL_MACHINE,
+                                          "SOFTWARE\\Varnexon\\PB\\DTMs\\Q47\\Echovane M / KLT4x / PA / V4.xx", 0,
+                                          KEY_READ, &key);
+        if (result == ERROR_SUCCESS) RegCloseKey(key);
+        return result == ERROR_SUCCESS;
+    }
+};
+#else
+// A registry store of the test's own.
+class RegistryOfTheRun {
+public:
+    RegistryOfTheRun() {
+        if (!mkdtemp(directory_)) ADD_FAILURE() << "mkdtemp failed";
+        file_ = std::string(directory_) + "/HKEY_LOCAL_MACHINE.reg";
+        setenv("DTM_REGISTRY_FILE", file_.c_str(), 1);
+    }
+    ~RegistryOfTheRun() {
+        unsetenv("DTM_REGISTRY_FILE");
+        std::remove(file_.c_str());
+        std::remove(directory_);
+    }
+    RegistryOfTheRun(const RegistryOfTheRun&) = delete;
+    RegistryOfTheRun& operator=(const RegistryOfTheRun&) = delete;
+
+    bool DeviceKeyRegistered() const {
+        std::ifstream in(file_);
+        const std::string contents(std::istreambuf_iterator<char>(in), {});
+        return contents.find("Echovane M / KLT4x / PA / V4.xx") != std::string::npos;
+    }
+
+private:
+    char directory_[29] = "/tmp/dtmhost-registry-XXXXXX";
+    std::string file_;
+};
+#endif
+
 TEST(DtmhostRegister, RegisterAndUnregisterPrintTheHresult) {
-    char directory[] = "/tmp/dtmhost-registry-XXXXXX";
-    ASSERT_NE(mkdtemp(directory), nullptr);
-    const std::string file = std::string(directory) + "/HKEY_LOCAL_MACHINE.reg";
-    setenv("DTM_REGISTRY_FILE", file.c_str(), 1);
-    auto contents = [&] {
-        std::ifstream in(file);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
+    const RegistryOfTheRun registry;
 
     ProcessResult registered = RunDtmhost({"register"});
     EXPECT_EQ(registered.status, 0) << registered.err;
     EXPECT_EQ(registered.out, "DllRegisterServer: HRESULT 0x00000000\n");
-    EXPECT_NE(contents().find("Echovane M / KLT4x / PA / V4.xx"), std::string::npos);
+    EXPECT_TRUE(registry.DeviceKeyRegistered());
 
     ProcessResult unregistered = RunDtmhost({"unregister"});
     EXPECT_EQ(unregistered.status, 0) << unregistered.err;
     EXPECT_EQ(unregistered.out, "DllUnregisterServer: HRESULT 0x00000000\n");
-    EXPECT_EQ(contents().find("Echovane M / KLT4x / PA / V4.xx"), std::string::npos);
-
-    unsetenv("DTM_REGISTRY_FILE");
-    std::remove(file.c_str());
-    std::remove(directory);
+    EXPECT_FALSE(registry.DeviceKeyRegistered());
 }
 
 TEST(DtmhostHelp, EveryCommandHasHelp) {

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "host/dtmhost/device.h"
+#include "tests/dtmhost/dtmhost_process.h"
 
 namespace dtmhost {
 namespace {
 
 class SimulatedDeviceTest : public ::testing::Test {
 protected:
-    SimulatedDeviceTest() : library(DTMHOST_MODULE), session(library) { session.StartValues(); }
+    SimulatedDeviceTest() : library(dtmhost_test::DtmhostModule()), session(library) { session.StartValues(); }
 
     std::int32_t Id(const char* identifier) { return session.Variable(identifier).definition().getID(); }
     // One command sent as a method sends it.

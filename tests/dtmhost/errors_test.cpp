@@ -39,11 +39,18 @@ TEST(DtmhostErrors, ClearMessageAndExitStatus) {
         {{"show", "1", "--set", "CommErrorSetting=\"two\""}, 1, "CommErrorSetting holds a number"},
         {{"show", "1", "--set", "__VNX__phys_device_id=5"}, 1, "__VNX__phys_device_id holds a text"},
         // a module that does not load, with the loader's message
+#if defined(_WIN32)
+        {{"--module", "C:\\nonexistent\\VNX11_152D_0401.dll", "items"},
+         1,
+         "dtmhost: cannot load the module C:\\nonexistent\\VNX11_152D_0401.dll: "},
+        {{"--module", "C:\\windows\\win.ini", "info"}, 1, "cannot load the module C:\\windows\\win.ini: "},
+#else
         {{"--module", "/nonexistent/VNX11_152D_0401.so", "items"},
          1,
          "dtmhost: cannot load the module /nonexistent/VNX11_152D_0401.so: /nonexistent/VNX11_152D_0401.so: "
          "cannot open shared object file"},
         {{"--module", "/dev/null", "info"}, 1, "cannot load the module /dev/null: "},
+#endif
         // the command line itself
         {{}, 2, "a command is required"},
         {{"frobnicate"}, 2, "frobnicate"},

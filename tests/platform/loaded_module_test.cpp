@@ -1,56 +1,35 @@
 // The module loaded as the host loads it: its start-up finds its own file, and its
 // exports hand out that path and register it.
 #include <gtest/gtest.h>
-#include <dlfcn.h>
-
-#include <unistd.h>
 
 #include <memory>
 #include <string>
 
 #include "module/module_information.h"
 #include "platform_test_support.h"
+#include "tests/support/shared_library.h"
 
 namespace {
 
 using namespace platform_test;
+using test_support::SharedLibrary;
 
-// A loaded copy of the test module; unloaded at the end.
-class LoadedModule {
-public:
-    explicit LoadedModule(const std::string& file) : handle_(dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
-    ~LoadedModule() {
-        if (handle_) dlclose(handle_);
-    }
-    LoadedModule(const LoadedModule&) = delete;
-    LoadedModule& operator=(const LoadedModule&) = delete;
-
-    bool loaded() const { return handle_ != nullptr; }
-    template <typename Function>
-    Function* Export(const char* name) const {
-        return reinterpret_cast<Function*>(dlsym(handle_, name));
-    }
-
-    // The module's own answers for its path and the path without extension.
-    std::pair<std::string, std::string> Paths() const {
-        auto* getInformation = Export<IModuleInformation*()>("GetInformation");
-        if (!getInformation) return {};
-        std::unique_ptr<IModuleInformation> information(getInformation());
-        return {std::string(information->GetModulePath().view()),
-                std::string(information->GetModulePathWithoutExtension().view())};
-    }
-
-private:
-    void* handle_;
-};
+// The module's own answers for its path and the path without extension.
+std::pair<std::string, std::string> Paths(const SharedLibrary& module) {
+    auto* getInformation = module.Export<IModuleInformation*()>("GetInformation");
+    if (!getInformation) return {};
+    std::unique_ptr<IModuleInformation> information(getInformation());
+    return {std::string(information->GetModulePath().view()),
+            std::string(information->GetModulePathWithoutExtension().view())};
+}
 
 using LoadedModuleTest = RegistryStoreTest;
 
 TEST_F(LoadedModuleTest, FindsItsOwnFileAndRegistersIt) {
-    const std::string file = TEST_MODULE_FILE;
-    LoadedModule module(file);
-    ASSERT_TRUE(module.loaded()) << dlerror();
-    EXPECT_EQ(module.Paths(), std::make_pair(file, file.substr(0, file.rfind('.'))));
+    const std::string file = test_support::BuiltFile(TEST_MODULE_FILE);
+    SharedLibrary module(file);
+    ASSERT_TRUE(module.loaded()) << module.error();
+    EXPECT_EQ(Paths(module), std::make_pair(file, file.substr(0, file.rfind('.'))));
 
     auto* registerServer = module.Export<std::int32_t()>("DllRegisterServer");
     auto* unregisterServer = module.Export<std::int32_t()>("DllUnregisterServer");
@@ -73,31 +52,40 @@ TEST_F(LoadedModuleTest, FindsItsOwnFileAndRegistersIt) {
 
 TEST_F(LoadedModuleTest, PathWithoutExtensionCutsAtTheLastDotOfTheWholePath) {
     // A copy without extension in a directory whose name has a dot.
-    const fs::path copy = directory.path() / "modules.d" / "VNX11_152D_0401";
+    const TemporaryDirectory temporary;
+    const fs::path copy = temporary.path() / "modules.d" / "VNX11_152D_0401";
     fs::create_directories(copy.parent_path());
-    fs::copy_file(TEST_MODULE_FILE, copy);
-    LoadedModule module(copy.string());
-    ASSERT_TRUE(module.loaded()) << dlerror();
-    EXPECT_EQ(module.Paths(), std::make_pair(copy.string(), (directory.path() / "modules").string()));
+    fs::copy_file(test_support::BuiltFile(TEST_MODULE_FILE), copy);
+#if defined(_WIN32)
+    // A trailing "." keeps Windows from adding ".dll" to a name without extension.
+    SharedLibrary module(copy.string() + ".");
+#else
+    SharedLibrary module(copy.string());
+#endif
+    ASSERT_TRUE(module.loaded()) << module.error();
+    EXPECT_EQ(Paths(module), std::make_pair(copy.string(), (temporary.path() / "modules").string()));
 }
 
+#if !defined(_WIN32)
 // Loaded by a name relative to the working directory, the module still knows and registers
-// its absolute path, so another process can use the registered one.
+// its absolute path, so another process can use the registered one. (Windows always
+// reports a module's full path.)
 TEST_F(LoadedModuleTest, RelativeNameBecomesAbsolute) {
     const fs::path copy = directory.path() / "lib" / "VNX11_152D_0401.so";
     fs::create_directories(copy.parent_path());
     fs::copy_file(TEST_MODULE_FILE, copy);
     const fs::path before = fs::current_path();
     fs::current_path(directory.path());
-    LoadedModule module("./lib/./VNX11_152D_0401.so");
+    SharedLibrary module("./lib/./VNX11_152D_0401.so");
     fs::current_path(before);
-    ASSERT_TRUE(module.loaded()) << dlerror();
-    EXPECT_EQ(module.Paths(), std::make_pair(copy.string(), (directory.path() / "lib" / "VNX11_152D_0401").string()));
+    ASSERT_TRUE(module.loaded()) << module.error();
+    EXPECT_EQ(Paths(module), std::make_pair(copy.string(), (directory.path() / "lib" / "VNX11_152D_0401").string()));
 
     auto* registerServer = module.Export<std::int32_t()>("DllRegisterServer");
     ASSERT_NE(registerServer, nullptr);
     EXPECT_EQ(registerServer(), 0);
     EXPECT_NE(ReadFile(store).find("\"DLLPATH\"=\"" + copy.string() + "\""), std::string::npos) << ReadFile(store);
 }
+#endif
 
 }  // namespace

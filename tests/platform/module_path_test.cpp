@@ -1,7 +1,6 @@
 // The start-up step's long path: the component-by-component walk with its searches, the
 // fallback to the name as the loader gave it, and the path without its extension.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 
 #include <map>
 #include <string>
@@ -57,31 +56,57 @@ const std::map<std::string, std::string> kShortNames = {
     {"/PROGRA~1/VARNEX~1/VNX11_~1.SO", "VNX11_152D_0401.so"},
     {"lib/VNX11_~1.SO", "VNX11_152D_0401.so"},
     {"/opt", "opt"},
+    {"C:\\PROGRA~1", "Program Files"},
+    {"C:\\PROGRA~1\\VARNEX~1", "Varnexon DTMs"},
+    {"C:\\PROGRA~1\\VARNEX~1\\VNX11_~1.DLL", "VNX11_152D_0401.dll"},
+    {"c:\\progra~1", "Program Files"},
+    {"c:\\progra~1\\vnx11_~1.dll", "VNX11_152D_0401.dll"},
+    {"\\\\server\\share", "share"},
+    {"\\\\server\\share\\VNX11_~1.DLL", "VNX11_152D_0401.dll"},
 };
 
 TEST(ModulePathTest, WalksTheComponentsAndFallsBackToTheGivenName) {
     struct Case {
         const char* what;
+        PathSyntax syntax;
         const char* fileName;
         const char* expected;
         Strings searched;
     };
     const Case cases[] = {
-        {"every component found", "/PROGRA~1/VARNEX~1/VNX11_~1.SO", "/Program Files/Varnexon DTMs/VNX11_152D_0401.so",
+        {"every component found", kLinuxPaths, "/PROGRA~1/VARNEX~1/VNX11_~1.SO",
+         "/Program Files/Varnexon DTMs/VNX11_152D_0401.so",
          {"/PROGRA~1", "/PROGRA~1/VARNEX~1", "/PROGRA~1/VARNEX~1/VNX11_~1.SO"}},
-        {"a directory not found", "/PROGRA~1/MISSING/VNX11_~1.SO", "/PROGRA~1/MISSING/VNX11_~1.SO",
+        {"a directory not found", kLinuxPaths, "/PROGRA~1/MISSING/VNX11_~1.SO", "/PROGRA~1/MISSING/VNX11_~1.SO",
          {"/PROGRA~1", "/PROGRA~1/MISSING"}},
-        {"the file not found", "/PROGRA~1/VARNEX~1/OTHER~1.SO", "/PROGRA~1/VARNEX~1/OTHER~1.SO",
+        {"the file not found", kLinuxPaths, "/PROGRA~1/VARNEX~1/OTHER~1.SO", "/PROGRA~1/VARNEX~1/OTHER~1.SO",
          {"/PROGRA~1", "/PROGRA~1/VARNEX~1", "/PROGRA~1/VARNEX~1/OTHER~1.SO"}},
-        {"no separator: taken whole", "VNX11_~1.SO", "VNX11_~1.SO", {}},
-        {"relative: the leading part kept", "lib/VNX11_~1.SO", "lib/VNX11_152D_0401.so", {"lib/VNX11_~1.SO"}},
-        {"ends with a separator", "/opt/", "/opt/", {"/opt", "/opt/"}},
-        {"the root alone", "/", "/", {"/"}},
-        {"empty", "", "", {}},
+        {"no separator: taken whole", kLinuxPaths, "VNX11_~1.SO", "VNX11_~1.SO", {}},
+        {"relative: the leading part kept", kLinuxPaths, "lib/VNX11_~1.SO", "lib/VNX11_152D_0401.so",
+         {"lib/VNX11_~1.SO"}},
+        {"ends with a separator", kLinuxPaths, "/opt/", "/opt/", {"/opt", "/opt/"}},
+        {"the root alone", kLinuxPaths, "/", "/", {"/"}},
+        {"empty", kLinuxPaths, "", "", {}},
+
+        {"drive: every component found", kWindowsPaths, "C:\\PROGRA~1\\VARNEX~1\\VNX11_~1.DLL",
+         "C:\\Program Files\\Varnexon DTMs\\VNX11_152D_0401.dll",
+         {"C:\\PROGRA~1", "C:\\PROGRA~1\\VARNEX~1", "C:\\PROGRA~1\\VARNEX~1\\VNX11_~1.DLL"}},
+        {"drive: the drive part as given", kWindowsPaths, "c:\\progra~1\\vnx11_~1.dll",
+         "c:\\Program Files\\VNX11_152D_0401.dll", {"c:\\progra~1", "c:\\progra~1\\vnx11_~1.dll"}},
+        {"drive: a directory not found", kWindowsPaths, "C:\\PROGRA~1\\MISSING\\VNX11_~1.DLL",
+         "C:\\PROGRA~1\\MISSING\\VNX11_~1.DLL", {"C:\\PROGRA~1", "C:\\PROGRA~1\\MISSING"}},
+        {"drive: no separator after the drive part", kWindowsPaths, "C:VNX11_~1.DLL", "C:VNX11_~1.DLL", {}},
+        {"drive: \"/\" is no separator", kWindowsPaths, "C:\\PROGRA~1/VARNEX~1", "C:\\PROGRA~1/VARNEX~1",
+         {"C:\\PROGRA~1/VARNEX~1"}},
+        {"drive: a network name", kWindowsPaths, "\\\\server\\share\\VNX11_~1.DLL",
+         "\\\\server\\share\\VNX11_152D_0401.dll",
+         {"\\\\server\\share", "\\\\server\\share\\VNX11_~1.DLL"}},
+        {"drive: shorter than the drive part", kWindowsPaths, "C", "C", {}},
+        {"drive: empty", kWindowsPaths, "", "", {}},
     };
     for (const auto& c : cases) {
         TableLookup lookup(kShortNames);
-        EXPECT_EQ(std::string(LongModulePath(c.fileName, lookup).view()), c.expected) << c.what;
+        EXPECT_EQ(std::string(LongModulePath(c.fileName, lookup, c.syntax).view()), c.expected) << c.what;
         EXPECT_EQ(lookup.searched, c.searched) << c.what;
         EXPECT_EQ(lookup.open, 0) << c.what;
     }
@@ -96,15 +121,16 @@ TEST(ModulePathTest, WorksOnNamesOfThousandsOfCharacters) {
     TableLookup lookup({{"/" + first, longFirst}, {"/" + first + "/" + second, longSecond},
                         {fileName, "module.so"}});
 
-    EXPECT_EQ(std::string(LongModulePath(fileName.c_str(), lookup).view()),
+    EXPECT_EQ(std::string(LongModulePath(fileName.c_str(), lookup, kLinuxPaths).view()),
               "/" + longFirst + "/" + longSecond + "/module.so");
     EXPECT_EQ(lookup.searched.size(), 3u);
     EXPECT_EQ(lookup.open, 0);
 
     TableLookup failing(std::map<std::string, std::string>{{"/" + first, longFirst}});
-    EXPECT_EQ(std::string(LongModulePath(fileName.c_str(), failing).view()), fileName);
+    EXPECT_EQ(std::string(LongModulePath(fileName.c_str(), failing, kLinuxPaths).view()), fileName);
 }
 
+#if !defined(_WIN32)
 TEST(ModulePathTest, FileSystemLookupListsTheDirectories) {
     platform_test::TemporaryDirectory directory;
     const path module = directory.path() / "Long Directory.d" / "Sub Dir" / "VNX11_152D_0401.so";
@@ -126,6 +152,8 @@ TEST(ModulePathTest, FileSystemLookupListsTheDirectories) {
     EXPECT_EQ(openDescriptors(), before);
 }
 
+#endif
+
 TEST(ModulePathTest, PathWithoutExtensionCutsAtTheLastDot) {
     const std::pair<const char*, const char*> cases[] = {
         {"/opt/dtm/VNX11_152D_0401.so", "/opt/dtm/VNX11_152D_0401"},
@@ -140,6 +168,7 @@ TEST(ModulePathTest, PathWithoutExtensionCutsAtTheLastDot) {
     }
 }
 
+#if !defined(_WIN32)
 TEST(ModulePathTest, RelativeNamesAreJoinedToTheWorkingDirectory) {
     struct Case {
         const char* name;
@@ -159,5 +188,6 @@ TEST(ModulePathTest, RelativeNamesAreJoinedToTheWorkingDirectory) {
         EXPECT_EQ(platform::AbsoluteFileName(c.name, c.workingDirectory), c.absolute) << c.name << " in " << c.workingDirectory;
     }
 }
+#endif
 
 }  // namespace

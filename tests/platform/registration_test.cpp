@@ -3,6 +3,7 @@
 // that may not be written and failures that are reported.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,16 @@ Values RegisteredValues() {
         {"BottomBarStyle", REG_DWORD, kOne},
         {"WriteNotAvailableVariablesToDevice", REG_DWORD, kOne},
     };
+}
+
+// Values as they can be compared: the Linux store keeps the order in which they were set;
+// the Windows registry lists them in an order of its own, so there they are sorted by name.
+Values Comparable(Values values) {
+#if defined(_WIN32)
+    std::sort(values.begin(), values.end(),
+              [](const RegistryValue& a, const RegistryValue& b) { return a.name < b.name; });
+#endif
+    return values;
 }
 
 void WriteKey(const char* path, const Values& values) {
@@ -64,10 +75,12 @@ TEST_F(RegistrationTest, RegisterWritesTheFiveValuesUnderTheDeviceKey) {
     ASSERT_NE(ModulePath.Length(), 0);
     EXPECT_EQ(DllRegisterServer(), 0);
     const Values values = ValuesOf(kDeviceKey);
-    EXPECT_EQ(values, RegisteredValues());
-    ASSERT_EQ(values.size(), 5u);
-    EXPECT_EQ(values[1].data.size(), 14u);
-    EXPECT_EQ(values[2].data.size(), 14u);
+    EXPECT_EQ(Comparable(values), Comparable(RegisteredValues()));
+    for (const auto& value : values) {
+        if (value.name == "Description" || value.name == "TechnicalDescription") {
+            EXPECT_EQ(value.data.size(), 14u) << value.name;
+        }
+    }
     EXPECT_EQ(SubKeysOf(kParentKey), Strings{"Echovane M / KLT4x / PA / V4.xx"});
 }
 
@@ -80,7 +93,7 @@ TEST_F(RegistrationTest, RegisterAgainOverwritesTheValues) {
                          });
     EXPECT_EQ(DllRegisterServer(), 0);
     EXPECT_EQ(DllRegisterServer(), 0);
-    EXPECT_EQ(ValuesOf(kDeviceKey), RegisteredValues());
+    EXPECT_EQ(Comparable(ValuesOf(kDeviceKey)), Comparable(RegisteredValues()));
 }
 
 TEST_F(RegistrationTest, UnregisterRemovesOnlyTheDeviceKey) {
@@ -95,15 +108,15 @@ TEST_F(RegistrationTest, UnregisterRemovesOnlyTheDeviceKey) {
 }
 
 TEST_F(RegistrationTest, UnregisterWithNothingRegisteredChangesNothing) {
-    // No store at all.
+    // Nothing of the module's maker at all (on Linux: no store).
     EXPECT_EQ(DllUnregisterServer(), 0);
-    EXPECT_FALSE(fs::exists(store));
+    EXPECT_EQ(Snapshot(), "");
 
     // The parent key without the device key.
     WriteKey(kParentKey, {});
-    const std::string before = ReadFile(store);
+    const std::string before = Snapshot();
     EXPECT_EQ(DllUnregisterServer(), 0);
-    EXPECT_EQ(ReadFile(store), before);
+    EXPECT_EQ(Snapshot(), before);
 
     // Registered and unregistered once already.
     ASSERT_EQ(DllRegisterServer(), 0);
@@ -112,6 +125,9 @@ TEST_F(RegistrationTest, UnregisterWithNothingRegisteredChangesNothing) {
     EXPECT_EQ(OpenResult(kParentKey), ERROR_SUCCESS);
 }
 
+#if !defined(_WIN32)
+// (Wine grants every right on creating a key, so on Windows only the unregistration is
+// tested without rights, among the Windows tests.)
 TEST_F(RegistrationTest, WithoutTheRightToWriteBothReportAccessDenied) {
     EXPECT_EQ(WithoutWriteRights([] { return Codes{DllRegisterServer(), DllUnregisterServer()}; }),
               (Codes{kAccessDenied, 0}));
@@ -130,18 +146,22 @@ TEST_F(RegistrationTest, WithoutTheRightToWriteBothReportAccessDenied) {
               (Codes{kAccessDenied, 0}));
 }
 
-TEST_F(RegistrationTest, RegistryFailuresAreReported) {
-    // A device key that has a key below it is not deleted.
+#endif
+
+TEST_F(RegistrationTest, DeviceKeyWithAKeyBelowItIsNotDeleted) {
     WriteKey("SOFTWARE\\Varnexon\\PB\\DTMs\\Q47\\Echovane M / KLT4x / PA / V4.xx\\Settings", {});
     EXPECT_EQ(DllUnregisterServer(), kAccessDenied);
     EXPECT_EQ(OpenResult(kDeviceKey), ERROR_SUCCESS);
+}
 
-    // A damaged store is left as it is.
+#if !defined(_WIN32)
+TEST_F(RegistrationTest, DamagedStoreIsReportedAndLeftAsItIs) {
     { std::ofstream(store, std::ios::trunc) << "not a registry\n"; }
     constexpr auto kDamaged = static_cast<std::int32_t>(0x800703F1u);  // from ERROR_BADDB
     EXPECT_EQ(DllRegisterServer(), kDamaged);
     EXPECT_EQ(DllUnregisterServer(), kDamaged);
     EXPECT_EQ(ReadFile(store), "not a registry\n");
 }
+#endif
 
 }  // namespace

@@ -1,0 +1,20 @@
+# Runs `dump` with the Windows program under Wine and with the Linux program REFERENCE and
+# compares the two outputs byte for byte.
+if(NOT EXISTS "${REFERENCE}")
+  message(FATAL_ERROR "the Linux dtmhost \"${REFERENCE}\" is missing: build the default preset first")
+endif()
+execute_process(COMMAND ${REFERENCE} dump OUTPUT_FILE ${OUTPUT_DIR}/dump_linux.json RESULT_VARIABLE linux)
+execute_process(COMMAND ${WINE} ${PROGRAM} dump OUTPUT_FILE ${OUTPUT_DIR}/dump_windows.json RESULT_VARIABLE windows)
+if(NOT linux EQUAL 0 OR NOT windows EQUAL 0)
+  message(FATAL_ERROR "dump failed: Linux ${linux}, Windows ${windows}")
+endif()
+file(SIZE ${OUTPUT_DIR}/dump_linux.json size)
+if(size EQUAL 0)
+  message(FATAL_ERROR "the Linux dump is empty")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT_DIR}/dump_linux.json ${OUTPUT_DIR}/dump_windows.json
+                RESULT_VARIABLE different)
+if(different)
+  message(FATAL_ERROR "the dumps differ: ${OUTPUT_DIR}/dump_linux.json ${OUTPUT_DIR}/dump_windows.json")
+endif()
+message(STATUS "the dumps are equal (${size} bytes)")
