@@ -3,6 +3,8 @@
 
 #include "objectmodel/api.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +31,20 @@ enum enumDDObjectKind : std::int32_t {
     DD_KIND_NONE = -1,
 };
 
+namespace dd_detail {
+
+// Reserve of the sets and lists: room for `count` entries beyond those held, so that a
+// known number of entries is added with one allocation (a count below 1 changes nothing).
+// Room made again later still at least doubles, so repeated reserves stay linear.
+template <typename Entry>
+void Reserve(std::vector<Entry>& entries, int count) {
+    if (count <= 0) return;
+    const std::size_t wanted = entries.size() + static_cast<std::size_t>(count);
+    if (wanted > entries.capacity()) entries.reserve(std::max(wanted, 2 * entries.capacity()));
+}
+
+}  // namespace dd_detail
+
 class DD_API CDDDefinition {
 public:
     // An empty definition: id 0, no identifier, no kind.
@@ -36,7 +52,9 @@ public:
     CDDDefinition(std::int32_t id, const CStrPP& name, std::int32_t kind)
         : id_(id), kind_(kind), name_(name) {}
     CDDDefinition(const CDDDefinition&) = default;
+    CDDDefinition(CDDDefinition&&) noexcept = default;
     CDDDefinition& operator=(const CDDDefinition&) = default;
+    CDDDefinition& operator=(CDDDefinition&&) noexcept = default;
     virtual ~CDDDefinition();
 
     std::int32_t getID() const { return id_; }
@@ -64,6 +82,7 @@ public:
     virtual ~CDDDefinitionSet();
 
     void Insert(const CDDDefinition& definition) { items_.push_back(definition); }
+    void Reserve(int count) { dd_detail::Reserve(items_, count); }
     int GetCount() const { return static_cast<int>(items_.size()); }
     const std::vector<CDDDefinition>& items() const { return items_; }
 
@@ -95,6 +114,7 @@ public:
     void Add(const CDDDefinition& definition, std::int32_t first, std::int32_t second) {
         entries_.push_back({definition, first, second});
     }
+    void Reserve(int count) { dd_detail::Reserve(entries_, count); }
     int GetCount() const { return static_cast<int>(entries_.size()); }
     const std::vector<Entry>& entries() const { return entries_; }
 

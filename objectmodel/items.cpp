@@ -23,16 +23,24 @@ void CDDMenuItem::putQualification(enumDDMenuItemQualificationType qualifier, bo
     if (!value && it != qualifiers_.end()) qualifiers_.erase(it);
 }
 
+void CDDMenuItemList::recordAdd(const CDDMenuItem& item, std::int32_t first, std::int32_t second) {
+    if (!logging()) return;
+    std::vector<CDDCommonVariant> args{CDDCommonVariant(DDLong(item.getDefinition().getID())),
+                                       CDDCommonVariant(item.getDefinition().name())};
+    for (auto q : item.getQualifications()) args.emplace_back(DDLong(q));
+    args.emplace_back(DDLong(first));
+    args.emplace_back(DDLong(second));
+    log_->add(path_, "Add", std::move(args));
+}
+
 void CDDMenuItemList::Add(const CDDMenuItem& item, std::int32_t first, std::int32_t second) {
-    if (logging()) {
-        std::vector<CDDCommonVariant> args{CDDCommonVariant(DDLong(item.getDefinition().getID())),
-                                           CDDCommonVariant(item.getDefinition().getName())};
-        for (auto q : item.getQualifications()) args.emplace_back(DDLong(q));
-        args.emplace_back(DDLong(first));
-        args.emplace_back(DDLong(second));
-        log_->add(path_, "Add", std::move(args));
-    }
+    recordAdd(item, first, second);
     items_.push_back(item);
+}
+
+void CDDMenuItemList::Add(CDDMenuItem&& item, std::int32_t first, std::int32_t second) {
+    recordAdd(item, first, second);
+    items_.push_back(std::move(item));
 }
 
 CDDMember* CDDMemberSet::getItem(const CStrPP& name) {
@@ -53,12 +61,20 @@ CDDTransaction& CDDTransaction::operator=(const CDDTransaction& other) {
     return *this;
 }
 
+void CDDTransactionSet::recordInsert(const CDDTransaction& transaction) {
+    if (!logging()) return;
+    auto count = [](const CDDDataItemList* l) { return l ? static_cast<int>(l->items().size()) : -1; };
+    record("Insert", transaction.getNumber(), count(transaction.request()), count(transaction.reply()));
+}
+
 void CDDTransactionSet::Insert(const CDDTransaction& transaction) {
-    if (logging()) {
-        auto count = [](const CDDDataItemList* l) { return l ? static_cast<int>(l->items().size()) : -1; };
-        record("Insert", transaction.getNumber(), count(transaction.request()), count(transaction.reply()));
-    }
+    recordInsert(transaction);
     transactions_.push_back(transaction);
+}
+
+void CDDTransactionSet::Insert(CDDTransaction&& transaction) {
+    recordInsert(transaction);
+    transactions_.push_back(std::move(transaction));
 }
 
 // ---- items ----

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "objectmodel/definition.h"
 #include "objectmodel/oplog.h"
@@ -74,8 +75,11 @@ public:
     CDDObject* Clone() const override { return new CDDVariable(*this); }
 
     void putLabel(const CStrPP& text) { record("putLabel", text); label_ = text; }
+    void putLabel(CStrPP&& text) { record("putLabel", text); label_ = std::move(text); }
     void putHelp(const CStrPP& text) { record("putHelp", text); help_ = text; }
+    void putHelp(CStrPP&& text) { record("putHelp", text); help_ = std::move(text); }
     void putConstantUnit(const CStrPP& text) { record("putConstantUnit", text); unit_ = text; }
+    void putConstantUnit(CStrPP&& text) { record("putConstantUnit", text); unit_ = std::move(text); }
     void putHandling(enumDDVariableHandlingType handling, bool value);
     CDDVariableClass* getClass() { return &class_; }
     CDDType* getTypeInfo() { return type_.get(); }
@@ -167,7 +171,9 @@ public:
 
     void putAccess(enumDDAccessType access) { record("putAccess", DDLong(access)); access_ = access; }
     void putLabel(const CStrPP& text) { record("putLabel", text); label_ = text; }
+    void putLabel(CStrPP&& text) { record("putLabel", text); label_ = std::move(text); }
     void putHelp(const CStrPP& text) { record("putHelp", text); help_ = text; }
+    void putHelp(CStrPP&& text) { record("putHelp", text); help_ = std::move(text); }
     void setMenuItems(CDDMenuItemList* list);
     CDDMenuItemList* getMenuItems() { return items_.get(); }
     void setPreReadActions(CDDDefinitionList* list) { setActions(actions_.preRead, list, "setPreReadActions"); }
@@ -200,7 +206,9 @@ public:
 
     void putAccess(enumDDAccessType access) { record("putAccess", DDLong(access)); access_ = access; }
     void putLabel(const CStrPP& text) { record("putLabel", text); label_ = text; }
+    void putLabel(CStrPP&& text) { record("putLabel", text); label_ = std::move(text); }
     void putHelp(const CStrPP& text) { record("putHelp", text); help_ = text; }
+    void putHelp(CStrPP&& text) { record("putHelp", text); help_ = std::move(text); }
     CDDMethodClass* getClass() { return &class_; }
     void putValidity(bool valid) { record("putValidity", valid); validity_ = valid; }
 
@@ -226,7 +234,9 @@ public:
     CDDObject* Clone() const override { return new CDDCollection(*this); }
 
     void putLabel(const CStrPP& text) { record("putLabel", text); label_ = text; }
+    void putLabel(CStrPP&& text) { record("putLabel", text); label_ = std::move(text); }
     void putHelp(const CStrPP& text) { record("putHelp", text); help_ = text; }
+    void putHelp(CStrPP&& text) { record("putHelp", text); help_ = std::move(text); }
     void setMemberSet(CDDMemberSet* set);
     CDDMemberSet* getMemberSet() { return members_.get(); }
 
@@ -248,7 +258,9 @@ public:
     CDDObject* Clone() const override { return new CDDItemArray(*this); }
 
     void putLabel(const CStrPP& text) { record("putLabel", text); label_ = text; }
+    void putLabel(CStrPP&& text) { record("putLabel", text); label_ = std::move(text); }
     void putHelp(const CStrPP& text) { record("putHelp", text); help_ = text; }
+    void putHelp(CStrPP&& text) { record("putHelp", text); help_ = std::move(text); }
     void setElementSet(CDDElementSet* set);
     CDDElementSet* getElementSet() { return elements_.get(); }
 

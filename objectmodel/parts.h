@@ -1,7 +1,11 @@
 // Parts of item objects: classes, types with their entries, menu entries, collection
 // members, item-array elements, command addressing, transactions and data items.
 // Ownership: an operation named set... takes the pointer and owns it (a part it replaces
-// is freed); Add, Insert and put... copy what they are given.
+// is freed); Add, Insert and put... copy what they are given. Given a temporary (or an
+// object the caller hands over with std::move), they take its contents instead of copying
+// them; the caller's object is left empty, and the part holds the same as after a copy.
+// Entries move when their set grows, so growing copies no text; Reserve makes room for a
+// known number of entries at once.
 #pragma once
 
 #include "objectmodel/api.h"
@@ -10,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "objectmodel/common_variant.h"
@@ -88,10 +93,16 @@ public:
 class DD_API CDDEnumerator {
 public:
     CDDEnumerator() = default;
+    CDDEnumerator(const CDDEnumerator&) = default;
+    CDDEnumerator(CDDEnumerator&&) noexcept = default;
+    CDDEnumerator& operator=(const CDDEnumerator&) = default;
+    CDDEnumerator& operator=(CDDEnumerator&&) noexcept = default;
     virtual ~CDDEnumerator();
     void putValue(std::int32_t value) { value_ = value; }
     void putDescription(const CStrPP& text) { description_ = text; }
+    void putDescription(CStrPP&& text) { description_ = std::move(text); }
     void putHelp(const CStrPP& text) { help_ = text; }
+    void putHelp(CStrPP&& text) { help_ = std::move(text); }
     std::int32_t getValue() const { return value_; }
     // A text that was never put reads as the empty string; has... tells the two apart.
     const CStrPP& getDescription() const { return description_ ? *description_ : dd_detail::EmptyText(); }
@@ -108,9 +119,15 @@ private:
 class DD_API CDDBitEnumerator {
 public:
     explicit CDDBitEnumerator(std::int32_t mask = 0) : mask_(mask) {}
+    CDDBitEnumerator(const CDDBitEnumerator&) = default;
+    CDDBitEnumerator(CDDBitEnumerator&&) noexcept = default;
+    CDDBitEnumerator& operator=(const CDDBitEnumerator&) = default;
+    CDDBitEnumerator& operator=(CDDBitEnumerator&&) noexcept = default;
     virtual ~CDDBitEnumerator();
     void putDescription(const CStrPP& text) { description_ = text; }
+    void putDescription(CStrPP&& text) { description_ = std::move(text); }
     void putHelp(const CStrPP& text) { help_ = text; }
+    void putHelp(CStrPP&& text) { help_ = std::move(text); }
     void putMethod(const CDDDefinition& method) { method_ = method; }
     std::int32_t getMask() const { return mask_; }
     const CStrPP& getDescription() const { return description_ ? *description_ : dd_detail::EmptyText(); }
@@ -131,9 +148,15 @@ private:
 class DD_API CDDDedicatedValue {
 public:
     explicit CDDDedicatedValue(const CDDCommonVariant& value = CDDCommonVariant()) : value_(value) {}
+    CDDDedicatedValue(const CDDDedicatedValue&) = default;
+    CDDDedicatedValue(CDDDedicatedValue&&) noexcept = default;
+    CDDDedicatedValue& operator=(const CDDDedicatedValue&) = default;
+    CDDDedicatedValue& operator=(CDDDedicatedValue&&) noexcept = default;
     virtual ~CDDDedicatedValue();
     void putDescription(const CStrPP& text) { description_ = text; }
+    void putDescription(CStrPP&& text) { description_ = std::move(text); }
     void putHelp(const CStrPP& text) { help_ = text; }
+    void putHelp(CStrPP&& text) { help_ = std::move(text); }
     const CDDCommonVariant& getValue() const { return value_; }
     const CStrPP& getDescription() const { return description_ ? *description_ : dd_detail::EmptyText(); }
     const CStrPP& getHelp() const { return help_ ? *help_ : dd_detail::EmptyText(); }
@@ -153,6 +176,11 @@ public:
         record("Add", DDLong(entry.getValue()), entry.getDescription(), entry.getHelp());
         entries_.push_back(entry);
     }
+    void Add(CDDEnumerator&& entry) {
+        record("Add", DDLong(entry.getValue()), entry.getDescription(), entry.getHelp());
+        entries_.push_back(std::move(entry));
+    }
+    void Reserve(int count) { dd_detail::Reserve(entries_, count); }
     const std::vector<CDDEnumerator>& entries() const { return entries_; }
 
 private:
@@ -166,6 +194,11 @@ public:
         record("Add", DDLong(entry.getMask()), entry.getDescription(), entry.getHelp());
         entries_.push_back(entry);
     }
+    void Add(CDDBitEnumerator&& entry) {
+        record("Add", DDLong(entry.getMask()), entry.getDescription(), entry.getHelp());
+        entries_.push_back(std::move(entry));
+    }
+    void Reserve(int count) { dd_detail::Reserve(entries_, count); }
     const std::vector<CDDBitEnumerator>& entries() const { return entries_; }
 
 private:
@@ -178,6 +211,10 @@ public:
     void Add(const CDDDedicatedValue& entry) {
         record("Add", entry.getValue(), entry.getDescription(), entry.getHelp());
         entries_.push_back(entry);
+    }
+    void Add(CDDDedicatedValue&& entry) {
+        record("Add", entry.getValue(), entry.getDescription(), entry.getHelp());
+        entries_.push_back(std::move(entry));
     }
     const std::vector<CDDDedicatedValue>& entries() const { return entries_; }
 
@@ -251,12 +288,18 @@ class DD_API CDDMenuItem {
 public:
     CDDMenuItem() = default;
     explicit CDDMenuItem(const CDDDefinition& definition) : definition_(definition) {}
+    CDDMenuItem(const CDDMenuItem&) = default;
+    CDDMenuItem(CDDMenuItem&&) noexcept = default;
+    CDDMenuItem& operator=(const CDDMenuItem&) = default;
+    CDDMenuItem& operator=(CDDMenuItem&&) noexcept = default;
     virtual ~CDDMenuItem();
 
     void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
     void putQualification(enumDDMenuItemQualificationType qualifier, bool value);
     void putDescription(const CStrPP& text) { description_ = text; }
+    void putDescription(CStrPP&& text) { description_ = std::move(text); }
     void putHelp(const CStrPP& text) { help_ = text; }
+    void putHelp(CStrPP&& text) { help_ = std::move(text); }
 
     const CDDDefinition& getDefinition() const { return definition_; }
     const std::vector<std::int32_t>& getQualifications() const { return qualifiers_; }
@@ -275,9 +318,12 @@ public:
     ~CDDMenuItemList() override;
     CDDMenuItemList() = default;
     void Add(const CDDMenuItem& item, std::int32_t first, std::int32_t second);
+    void Add(CDDMenuItem&& item, std::int32_t first, std::int32_t second);
+    void Reserve(int count) { dd_detail::Reserve(items_, count); }
     const std::vector<CDDMenuItem>& items() const { return items_; }
 
 private:
+    void recordAdd(const CDDMenuItem& item, std::int32_t first, std::int32_t second);
     std::vector<CDDMenuItem> items_;
 };
 
@@ -287,11 +333,17 @@ class DD_API CDDMember {
 public:
     CDDMember() = default;
     explicit CDDMember(CStrPP name) : name_(std::move(name)) {}
+    CDDMember(const CDDMember&) = default;
+    CDDMember(CDDMember&&) noexcept = default;
+    CDDMember& operator=(const CDDMember&) = default;
+    CDDMember& operator=(CDDMember&&) noexcept = default;
     virtual ~CDDMember();
 
     void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
     void putDescription(const CStrPP& text) { description_ = text; }
+    void putDescription(CStrPP&& text) { description_ = std::move(text); }
     void putHelp(const CStrPP& text) { help_ = text; }
+    void putHelp(CStrPP&& text) { help_ = std::move(text); }
     const CStrPP& getName() const { return name_; }
     const CDDDefinition& getDefinition() const { return definition_; }
     CStrPP getDescription() const { return description_ ? *description_ : CStrPP(); }
@@ -310,26 +362,41 @@ class DD_API CDDMemberSet : public CDDLogged {
 public:
     ~CDDMemberSet() override;
     void Add(const CDDMember& member) {
-        record("Add", member.getName(), DDLong(member.getDefinition().getID()),
-               member.getDescription(), member.getHelp());
+        recordAdd(member);
         members_.push_back(member);
     }
+    void Add(CDDMember&& member) {
+        recordAdd(member);
+        members_.push_back(std::move(member));
+    }
+    void Reserve(int count) { dd_detail::Reserve(members_, count); }
     // The member of that name, or null.
     CDDMember* getItem(const CStrPP& name);
     const std::vector<CDDMember>& members() const { return members_; }
 
 private:
+    void recordAdd(const CDDMember& member) {
+        if (logging())
+            record("Add", member.getName(), DDLong(member.getDefinition().getID()), member.getDescription(),
+                   member.getHelp());
+    }
     std::vector<CDDMember> members_;
 };
 
 class DD_API CDDElement {
 public:
     CDDElement() = default;
+    CDDElement(const CDDElement&) = default;
+    CDDElement(CDDElement&&) noexcept = default;
+    CDDElement& operator=(const CDDElement&) = default;
+    CDDElement& operator=(CDDElement&&) noexcept = default;
     virtual ~CDDElement();
     void putValue(int index) { index_ = index; }
     void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
     void putDescription(const CStrPP& text) { description_ = text; }
+    void putDescription(CStrPP&& text) { description_ = std::move(text); }
     void putHelp(const CStrPP& text) { help_ = text; }
+    void putHelp(CStrPP&& text) { help_ = std::move(text); }
     int getValue() const { return index_; }
     const CDDDefinition& getDefinition() const { return definition_; }
     const CStrPP& getDescription() const { return description_ ? *description_ : dd_detail::EmptyText(); }
@@ -353,13 +420,21 @@ public:
     };
     CDDElementSet() = default;
     void Add(const int& index, const CDDElement& element) {
-        record("Add", index, element.getValue(), DDLong(element.getDefinition().getID()),
-               element.getDescription(), element.getHelp());
+        recordAdd(index, element);
         entries_.push_back({index, element});
     }
+    void Add(const int& index, CDDElement&& element) {
+        recordAdd(index, element);
+        entries_.push_back({index, std::move(element)});
+    }
+    void Reserve(int count) { dd_detail::Reserve(entries_, count); }
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:
+    void recordAdd(int index, const CDDElement& element) {
+        record("Add", index, element.getValue(), DDLong(element.getDefinition().getID()),
+               element.getDescription(), element.getHelp());
+    }
     std::vector<Entry> entries_;
 };
 
@@ -387,6 +462,11 @@ private:
 
 class DD_API CDDReference {
 public:
+    CDDReference() = default;
+    CDDReference(const CDDReference&) = default;
+    CDDReference(CDDReference&&) noexcept = default;
+    CDDReference& operator=(const CDDReference&) = default;
+    CDDReference& operator=(CDDReference&&) noexcept = default;
     virtual ~CDDReference();
     void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
     const CDDDefinition& getDefinition() const { return definition_; }
@@ -398,6 +478,10 @@ private:
 class DD_API CDDDataItem {
 public:
     CDDDataItem() = default;
+    CDDDataItem(const CDDDataItem&) = default;
+    CDDDataItem(CDDDataItem&&) noexcept = default;
+    CDDDataItem& operator=(const CDDDataItem&) = default;
+    CDDDataItem& operator=(CDDDataItem&&) noexcept = default;
     virtual ~CDDDataItem();
     void putKind(enumDDDataItemType kind) { kind_ = kind; }
     CDDReference* getReference() { return &reference_; }
@@ -421,6 +505,8 @@ public:
     CDDDataItemList() = default;
     virtual ~CDDDataItemList();
     void Add(const CDDDataItem& item, std::int32_t, std::int32_t) { items_.push_back(item); }
+    void Add(CDDDataItem&& item, std::int32_t, std::int32_t) { items_.push_back(std::move(item)); }
+    void Reserve(int count) { dd_detail::Reserve(items_, count); }
     const std::vector<CDDDataItem>& items() const { return items_; }
 
 private:
@@ -431,7 +517,9 @@ class DD_API CDDTransaction {
 public:
     explicit CDDTransaction(int number = 0) : number_(number) {}
     CDDTransaction(const CDDTransaction& other);
+    CDDTransaction(CDDTransaction&&) noexcept = default;
     CDDTransaction& operator=(const CDDTransaction& other);
+    CDDTransaction& operator=(CDDTransaction&&) noexcept = default;
     virtual ~CDDTransaction();
 
     void setRequest(CDDDataItemList* list) { dd_detail::ReplacePart(request_, list); }
@@ -453,8 +541,10 @@ public:
     ~CDDTransactionSet() override;
     CDDTransactionSet() = default;
     void Insert(const CDDTransaction& transaction);
+    void Insert(CDDTransaction&& transaction);
     const std::vector<CDDTransaction>& transactions() const { return transactions_; }
 
 private:
+    void recordInsert(const CDDTransaction& transaction);
     std::vector<CDDTransaction> transactions_;
 };
