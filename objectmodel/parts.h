@@ -2,10 +2,10 @@
 // members, item-array elements, command addressing, transactions and data items.
 // Ownership: an operation named set... takes the pointer and owns it (a part it replaces
 // is freed); Add, Insert and put... copy what they are given. Given a temporary (or an
-// object the caller hands over with std::move), they take its contents instead of copying
-// them; the caller's object is left empty, and the part holds the same as after a copy.
-// Entries move when their set grows, so growing copies no text; Reserve makes room for a
-// known number of entries at once.
+// object the caller hands over with std::move), they take its contents instead: the part
+// then holds and logs exactly what a copy would, and the caller's object is only fit to be
+// deleted. Entries move when their set grows, so growing copies no text; Reserve makes room
+// for a known number of entries at once.
 #pragma once
 
 #include "objectmodel/api.h"
@@ -180,7 +180,6 @@ public:
         record("Add", DDLong(entry.getValue()), entry.getDescription(), entry.getHelp());
         entries_.push_back(std::move(entry));
     }
-    void Reserve(int count) { dd_detail::Reserve(entries_, count); }
     const std::vector<CDDEnumerator>& entries() const { return entries_; }
 
 private:
@@ -198,7 +197,6 @@ public:
         record("Add", DDLong(entry.getMask()), entry.getDescription(), entry.getHelp());
         entries_.push_back(std::move(entry));
     }
-    void Reserve(int count) { dd_detail::Reserve(entries_, count); }
     const std::vector<CDDBitEnumerator>& entries() const { return entries_; }
 
 private:
