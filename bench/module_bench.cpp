@@ -9,7 +9,9 @@
 // the cost of its record is the host's, not the module's.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -55,6 +57,15 @@ struct Module {
 [[gnu::noinline]] void CopyAll(const std::vector<std::unique_ptr<CDDObject>>& built,
                                std::vector<std::unique_ptr<CDDObject>>& copies) {
     for (std::size_t i = 0; i < built.size(); ++i) copies[i].reset(built[i]->Clone());
+}
+
+// The median of the values (the mean of the middle two for an even count).
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    if (values.size() % 2 != 0) return *middle;
+    return (*middle + *std::max_element(values.begin(), middle)) / 2;
 }
 
 // Reports the time per item and the allocations of one pass.
@@ -129,34 +140,45 @@ void BM_CloneBuiltObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_CloneBuiltObjects)->Unit(benchmark::kMillisecond);
 
-// The attribute pass against its floor, alternating in every iteration so that both see
-// the same machine: `ratio` is the time of the passes over the time of the copies.
+// The attribute pass against its floor, both in every iteration (in turn first) so that
+// both see the same machine. The counters are medians over the iterations, which a
+// preempted iteration on a busy machine does not move: `ratio` is the median time of a
+// pass over the median time of a copy of all built objects.
 void BM_AttributePassToFloor(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
     Module module;
     const auto built = BuiltObjects(module);
     std::vector<std::unique_ptr<CDDObject>> copies(built.size());
-    Clock::duration passTime{}, floorTime{};
+    std::vector<double> passTimes, floorTimes;
+    bool passFirst = true;
     for (auto _ : state) {
         auto objects = module.Objects();
-        const auto start = Clock::now();
-        AttributePass(module, objects);
-        const auto middle = Clock::now();
-        CopyAll(built, copies);
-        const auto end = Clock::now();
-        passTime += middle - start;
-        floorTime += end - middle;
+        auto pass = [&] {
+            const auto start = Clock::now();
+            AttributePass(module, objects);
+            passTimes.push_back(Seconds(Clock::now() - start).count());
+        };
+        auto floor = [&] {
+            const auto start = Clock::now();
+            CopyAll(built, copies);
+            floorTimes.push_back(Seconds(Clock::now() - start).count());
+        };
+        if (passFirst) {
+            pass();
+            floor();
+        } else {
+            floor();
+            pass();
+        }
+        passFirst = !passFirst;
         objects.clear();
         for (auto& copy : copies) copy.reset();
     }
-    const double iterations = static_cast<double>(state.iterations());
-    const auto perItem = [&](Clock::duration d) {
-        return std::chrono::duration<double>(d).count() / (iterations * kItemCount);
-    };
-    state.counters["pass_per_item"] = perItem(passTime);
-    state.counters["floor_per_item"] = perItem(floorTime);
-    state.counters["ratio"] = std::chrono::duration<double>(passTime).count() /
-                              std::chrono::duration<double>(floorTime).count();
+    const double pass = Median(passTimes), floor = Median(floorTimes);
+    state.counters["pass_per_item"] = pass / kItemCount;
+    state.counters["floor_per_item"] = floor / kItemCount;
+    state.counters["ratio"] = pass / floor;
 }
 BENCHMARK(BM_AttributePassToFloor)->Unit(benchmark::kMillisecond);
 
