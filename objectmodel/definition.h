@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "objectmodel/strpp.h"
@@ -41,6 +42,14 @@ void Reserve(std::vector<Entry>& entries, int count) {
     if (count <= 0) return;
     const std::size_t wanted = entries.size() + static_cast<std::size_t>(count);
     if (wanted > entries.capacity()) entries.reserve(std::max(wanted, 2 * entries.capacity()));
+}
+
+// Appends an entry. A full set grows to room for at least four entries, else to twice its
+// size, so that the short sets of a description are allocated once.
+template <typename Entry, typename Value>
+void Append(std::vector<Entry>& entries, Value&& value) {
+    if (entries.size() == entries.capacity()) entries.reserve(std::max<std::size_t>(4, 2 * entries.size()));
+    entries.push_back(std::forward<Value>(value));
 }
 
 }  // namespace dd_detail
@@ -81,7 +90,7 @@ public:
     CDDDefinitionSet& operator=(const CDDDefinitionSet&) = default;
     virtual ~CDDDefinitionSet();
 
-    void Insert(const CDDDefinition& definition) { items_.push_back(definition); }
+    void Insert(const CDDDefinition& definition) { dd_detail::Append(items_, definition); }
     void Reserve(int count) { dd_detail::Reserve(items_, count); }
     int GetCount() const { return static_cast<int>(items_.size()); }
     const std::vector<CDDDefinition>& items() const { return items_; }
@@ -112,7 +121,7 @@ public:
     virtual ~CDDDefinitionList();
 
     void Add(const CDDDefinition& definition, std::int32_t first, std::int32_t second) {
-        entries_.push_back({definition, first, second});
+        dd_detail::Append(entries_, Entry{definition, first, second});
     }
     void Reserve(int count) { dd_detail::Reserve(entries_, count); }
     int GetCount() const { return static_cast<int>(entries_.size()); }

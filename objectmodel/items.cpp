@@ -35,12 +35,12 @@ void CDDMenuItemList::recordAdd(const CDDMenuItem& item, std::int32_t first, std
 
 void CDDMenuItemList::Add(const CDDMenuItem& item, std::int32_t first, std::int32_t second) {
     recordAdd(item, first, second);
-    items_.push_back(item);
+    dd_detail::Append(items_, item);
 }
 
 void CDDMenuItemList::Add(CDDMenuItem&& item, std::int32_t first, std::int32_t second) {
     recordAdd(item, first, second);
-    items_.push_back(std::move(item));
+    dd_detail::Append(items_, std::move(item));
 }
 
 CDDMember* CDDMemberSet::getItem(const CStrPP& name) {
@@ -69,12 +69,12 @@ void CDDTransactionSet::recordInsert(const CDDTransaction& transaction) {
 
 void CDDTransactionSet::Insert(const CDDTransaction& transaction) {
     recordInsert(transaction);
-    transactions_.push_back(transaction);
+    dd_detail::Append(transactions_, transaction);
 }
 
 void CDDTransactionSet::Insert(CDDTransaction&& transaction) {
     recordInsert(transaction);
-    transactions_.push_back(std::move(transaction));
+    dd_detail::Append(transactions_, std::move(transaction));
 }
 
 // ---- items ----

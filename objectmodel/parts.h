@@ -4,8 +4,8 @@
 // is freed); Add, Insert and put... copy what they are given. Given a temporary (or an
 // object the caller hands over with std::move), they take its contents instead: the part
 // then holds and logs exactly what a copy would, and the caller's object is only fit to be
-// deleted. Entries move when their set grows, so growing copies no text; Reserve makes room
-// for a known number of entries at once.
+// deleted. Entries move when their set grows, so growing copies no text; a set starts with
+// room for four entries and then doubles, and Reserve makes room for a known number at once.
 #pragma once
 
 #include "objectmodel/api.h"
@@ -174,12 +174,13 @@ public:
     ~CDDEnumeratorSet() override;
     void Add(const CDDEnumerator& entry) {
         record("Add", DDLong(entry.getValue()), entry.getDescription(), entry.getHelp());
-        entries_.push_back(entry);
+        dd_detail::Append(entries_, entry);
     }
     void Add(CDDEnumerator&& entry) {
         record("Add", DDLong(entry.getValue()), entry.getDescription(), entry.getHelp());
-        entries_.push_back(std::move(entry));
+        dd_detail::Append(entries_, std::move(entry));
     }
+    void Reserve(int count) { dd_detail::Reserve(entries_, count); }
     const std::vector<CDDEnumerator>& entries() const { return entries_; }
 
 private:
@@ -191,11 +192,11 @@ public:
     ~CDDBitEnumeratorSet() override;
     void Add(const CDDBitEnumerator& entry) {
         record("Add", DDLong(entry.getMask()), entry.getDescription(), entry.getHelp());
-        entries_.push_back(entry);
+        dd_detail::Append(entries_, entry);
     }
     void Add(CDDBitEnumerator&& entry) {
         record("Add", DDLong(entry.getMask()), entry.getDescription(), entry.getHelp());
-        entries_.push_back(std::move(entry));
+        dd_detail::Append(entries_, std::move(entry));
     }
     const std::vector<CDDBitEnumerator>& entries() const { return entries_; }
 
@@ -208,11 +209,11 @@ public:
     ~CDDDedicatedValueSet() override;
     void Add(const CDDDedicatedValue& entry) {
         record("Add", entry.getValue(), entry.getDescription(), entry.getHelp());
-        entries_.push_back(entry);
+        dd_detail::Append(entries_, entry);
     }
     void Add(CDDDedicatedValue&& entry) {
         record("Add", entry.getValue(), entry.getDescription(), entry.getHelp());
-        entries_.push_back(std::move(entry));
+        dd_detail::Append(entries_, std::move(entry));
     }
     const std::vector<CDDDedicatedValue>& entries() const { return entries_; }
 
@@ -361,11 +362,11 @@ public:
     ~CDDMemberSet() override;
     void Add(const CDDMember& member) {
         recordAdd(member);
-        members_.push_back(member);
+        dd_detail::Append(members_, member);
     }
     void Add(CDDMember&& member) {
         recordAdd(member);
-        members_.push_back(std::move(member));
+        dd_detail::Append(members_, std::move(member));
     }
     void Reserve(int count) { dd_detail::Reserve(members_, count); }
     // The member of that name, or null.
@@ -419,11 +420,11 @@ public:
     CDDElementSet() = default;
     void Add(const int& index, const CDDElement& element) {
         recordAdd(index, element);
-        entries_.push_back({index, element});
+        dd_detail::Append(entries_, Entry{index, element});
     }
     void Add(const int& index, CDDElement&& element) {
         recordAdd(index, element);
-        entries_.push_back({index, std::move(element)});
+        dd_detail::Append(entries_, Entry{index, std::move(element)});
     }
     void Reserve(int count) { dd_detail::Reserve(entries_, count); }
     const std::vector<Entry>& entries() const { return entries_; }
@@ -502,8 +503,8 @@ class DD_API CDDDataItemList {
 public:
     CDDDataItemList() = default;
     virtual ~CDDDataItemList();
-    void Add(const CDDDataItem& item, std::int32_t, std::int32_t) { items_.push_back(item); }
-    void Add(CDDDataItem&& item, std::int32_t, std::int32_t) { items_.push_back(std::move(item)); }
+    void Add(const CDDDataItem& item, std::int32_t, std::int32_t) { dd_detail::Append(items_, item); }
+    void Add(CDDDataItem&& item, std::int32_t, std::int32_t) { dd_detail::Append(items_, std::move(item)); }
     void Reserve(int count) { dd_detail::Reserve(items_, count); }
     const std::vector<CDDDataItem>& items() const { return items_; }
 

@@ -103,6 +103,11 @@ VariableBuilder& VariableBuilder::PutInitial(const CDDCommonVariant& value, bool
     return *this;
 }
 
+VariableBuilder& VariableBuilder::ReserveEnumerators(int count) {
+    Type()->getEnumeratorSet()->Reserve(count);
+    return *this;
+}
+
 VariableBuilder& VariableBuilder::Enumerator(std::int32_t value, const char* description, const char* help) {
     CDDEnumerator entry;
     entry.putValue(value);
