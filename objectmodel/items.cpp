@@ -24,7 +24,6 @@ void CDDMenuItem::putQualification(enumDDMenuItemQualificationType qualifier, bo
 }
 
 void CDDMenuItemList::recordAdd(const CDDMenuItem& item, std::int32_t first, std::int32_t second) {
-    if (!logging()) return;
     std::vector<CDDCommonVariant> args{CDDCommonVariant(DDLong(item.getDefinition().getID())),
                                        CDDCommonVariant(item.getDefinition().name())};
     for (auto q : item.getQualifications()) args.emplace_back(DDLong(q));
@@ -33,15 +32,6 @@ void CDDMenuItemList::recordAdd(const CDDMenuItem& item, std::int32_t first, std
     log_->add(path_, "Add", std::move(args));
 }
 
-void CDDMenuItemList::Add(const CDDMenuItem& item, std::int32_t first, std::int32_t second) {
-    recordAdd(item, first, second);
-    dd_detail::Append(items_, item);
-}
-
-void CDDMenuItemList::Add(CDDMenuItem&& item, std::int32_t first, std::int32_t second) {
-    recordAdd(item, first, second);
-    dd_detail::Append(items_, std::move(item));
-}
 
 CDDMember* CDDMemberSet::getItem(const CStrPP& name) {
     for (auto& m : members_)
@@ -62,19 +52,8 @@ CDDTransaction& CDDTransaction::operator=(const CDDTransaction& other) {
 }
 
 void CDDTransactionSet::recordInsert(const CDDTransaction& transaction) {
-    if (!logging()) return;
     auto count = [](const CDDDataItemList* l) { return l ? static_cast<int>(l->items().size()) : -1; };
     record("Insert", transaction.getNumber(), count(transaction.request()), count(transaction.reply()));
-}
-
-void CDDTransactionSet::Insert(const CDDTransaction& transaction) {
-    recordInsert(transaction);
-    dd_detail::Append(transactions_, transaction);
-}
-
-void CDDTransactionSet::Insert(CDDTransaction&& transaction) {
-    recordInsert(transaction);
-    dd_detail::Append(transactions_, std::move(transaction));
 }
 
 // ---- items ----
@@ -107,11 +86,6 @@ CDDVariable::CDDVariable(const CDDVariable& o)
     handling_[1] = o.handling_[1];
     class_.attachLog(&log(), "class.");
     if (type_) type_->attachLog(&log(), "type.");
-}
-
-void CDDVariable::putHandling(enumDDVariableHandlingType handling, bool value) {
-    record("putHandling", DDLong(handling), value);
-    if (handling == 0 || handling == 1) handling_[handling] = value;
 }
 
 bool CDDVariable::getHandling(enumDDVariableHandlingType handling) const {

@@ -42,8 +42,8 @@ public:
 
 protected:
     template <typename... Args>
-    void record(const char* op, Args&&... args) {
-        if (log_.enabled()) log_.add("", op, {CDDCommonVariant(std::forward<Args>(args))...});
+    void record(const char* op, const Args&... args) {
+        if (log_.enabled()) dd_detail::Record(log_, "", op, args...);
     }
     template <typename Part>
     Part* attach(std::unique_ptr<Part>& slot, Part* part, const char* path) {
@@ -80,7 +80,10 @@ public:
     void putHelp(CStrPP&& text) { record("putHelp", text); help_ = std::move(text); }
     void putConstantUnit(const CStrPP& text) { record("putConstantUnit", text); unit_ = text; }
     void putConstantUnit(CStrPP&& text) { record("putConstantUnit", text); unit_ = std::move(text); }
-    void putHandling(enumDDVariableHandlingType handling, bool value);
+    void putHandling(enumDDVariableHandlingType handling, bool value) {
+        record("putHandling", DDLong(handling), value);
+        if (handling == 0 || handling == 1) handling_[handling] = value;
+    }
     CDDVariableClass* getClass() { return &class_; }
     CDDType* getTypeInfo() { return type_.get(); }
     void setTypeInfo(CDDType* type);

@@ -316,8 +316,14 @@ class DD_API CDDMenuItemList : public CDDLogged {
 public:
     ~CDDMenuItemList() override;
     CDDMenuItemList() = default;
-    void Add(const CDDMenuItem& item, std::int32_t first, std::int32_t second);
-    void Add(CDDMenuItem&& item, std::int32_t first, std::int32_t second);
+    void Add(const CDDMenuItem& item, std::int32_t first, std::int32_t second) {
+        if (logging()) recordAdd(item, first, second);
+        dd_detail::Append(items_, item);
+    }
+    void Add(CDDMenuItem&& item, std::int32_t first, std::int32_t second) {
+        if (logging()) recordAdd(item, first, second);
+        dd_detail::Append(items_, std::move(item));
+    }
     void Reserve(int count) { dd_detail::Reserve(items_, count); }
     const std::vector<CDDMenuItem>& items() const { return items_; }
 
@@ -539,8 +545,14 @@ class DD_API CDDTransactionSet : public CDDLogged {
 public:
     ~CDDTransactionSet() override;
     CDDTransactionSet() = default;
-    void Insert(const CDDTransaction& transaction);
-    void Insert(CDDTransaction&& transaction);
+    void Insert(const CDDTransaction& transaction) {
+        if (logging()) recordInsert(transaction);
+        dd_detail::Append(transactions_, transaction);
+    }
+    void Insert(CDDTransaction&& transaction) {
+        if (logging()) recordInsert(transaction);
+        dd_detail::Append(transactions_, std::move(transaction));
+    }
     const std::vector<CDDTransaction>& transactions() const { return transactions_; }
 
 private:
