@@ -73,7 +73,7 @@ bool RecordingRepository::SetVariableDependencies(const CDDDefinition* variable,
 
 CDDBlock* RecordingRepository::GetBlock(CalculationContext context, const CDDDefinition* block) {
     log_.add("GetBlock", {Text(block)}, context);
-    return new CDDBlock(block ? *block : CDDDefinition(), 0);
+    return block ? new CDDBlock(*block, 0) : new CDDBlock(CDDDefinition(), 0);
 }
 
 CDDCollection* RecordingRepository::GetCollection(CalculationContext context, const CDDDefinition* collection) {
