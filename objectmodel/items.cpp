@@ -32,7 +32,6 @@ void CDDMenuItemList::recordAdd(const CDDMenuItem& item, std::int32_t first, std
     log_->add(path_, "Add", std::move(args));
 }
 
-
 CDDMember* CDDMemberSet::getItem(const CStrPP& name) {
     for (auto& m : members_)
         if (m.getName() == name) return &m;
