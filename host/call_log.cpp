@@ -1,7 +1,7 @@
 #include "host/call_log.h"
 
-void HostCallLog::add(std::string_view op, std::initializer_list<std::string_view> details,
-                      std::optional<CalculationContext> context) {
+void HostCallLog::record(std::string_view op, std::initializer_list<std::string_view> details,
+                         std::optional<CalculationContext> context) {
     std::string text(op);
     for (std::string_view d : details) {
         text += ' ';

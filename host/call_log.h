@@ -1,5 +1,6 @@
 // The record of the calls a host served: an ordered list with a short text and the context
-// of each call, and a count per operation name.
+// of each call, and a count per operation name. A quiet log records nothing, so that a
+// benchmark measures the module's work without the cost of the record.
 #pragma once
 
 #include <functional>
@@ -23,7 +24,12 @@ public:
     // Records a call; its text is the operation name followed by the details, separated by
     // single spaces.
     void add(std::string_view op, std::initializer_list<std::string_view> details = {},
-             std::optional<CalculationContext> context = std::nullopt);
+             std::optional<CalculationContext> context = std::nullopt) {
+        if (!quiet_) record(op, details, context);
+    }
+    // Quiet: add records nothing until the log is made loud again; what it holds stays.
+    void setQuiet(bool quiet) { quiet_ = quiet; }
+    bool quiet() const { return quiet_; }
 
     int count(std::string_view op) const;
     const std::vector<HostCall>& calls() const { return calls_; }
@@ -31,6 +37,10 @@ public:
     void reset();
 
 private:
+    void record(std::string_view op, std::initializer_list<std::string_view> details,
+                std::optional<CalculationContext> context);
+
+    bool quiet_ = false;
     std::vector<HostCall> calls_;
     std::map<std::string, int, std::less<>> counts_;
 };

@@ -26,8 +26,8 @@ RecordingRepository::RecordingRepository(HostCallLog& log, const HostValueStore&
 
 RecordingRepository::~RecordingRepository() = default;
 
-std::string RecordingRepository::Text(const CDDDefinition* definition) {
-    return definition ? definition->getName().str() : std::string("(null)");
+std::string_view RecordingRepository::Text(const CDDDefinition* definition) {
+    return definition ? definition->name().view() : std::string_view("(null)");
 }
 
 bool RecordingRepository::AddItem(CDDObject* item) {
@@ -73,7 +73,7 @@ bool RecordingRepository::SetVariableDependencies(const CDDDefinition* variable,
 
 CDDBlock* RecordingRepository::GetBlock(CalculationContext context, const CDDDefinition* block) {
     log_.add("GetBlock", {Text(block)}, context);
-    return new CDDBlock(block ? *block : CDDDefinition(), 0);
+    return block ? new CDDBlock(*block, 0) : new CDDBlock(CDDDefinition(), 0);
 }
 
 CDDCollection* RecordingRepository::GetCollection(CalculationContext context, const CDDDefinition* collection) {
@@ -86,8 +86,8 @@ CDDCollection* RecordingRepository::GetCollection(CalculationContext context, co
 
 CDDObject* RecordingRepository::GetCollectionMember(CalculationContext context, CDDCollection* collection,
                                                     CStrPP memberName) {
-    log_.add("GetCollectionMember", {collection ? collection->definition().name().str() : "(null)",
-                                     memberName.str()},
+    log_.add("GetCollectionMember", {collection ? collection->definition().name().view() : "(null)",
+                                     memberName.view()},
              context);
     CDDMemberSet* members = collection ? collection->getMemberSet() : nullptr;
     const CDDMember* member = members ? members->getItem(memberName) : nullptr;
@@ -100,7 +100,8 @@ CDDObject* RecordingRepository::GetCollectionMember(CalculationContext context, 
 
 CDDCommonVariant* RecordingRepository::GetVariableValue(CalculationContext context, const CDDDefinition* variable) {
     log_.add("GetVariableValue", {Text(variable)}, context);
-    return new CDDCommonVariant(variable ? values_.get(variable->getID()) : CDDCommonVariant());
+    const CDDCommonVariant* value = variable ? values_.find(variable->getID()) : nullptr;
+    return value ? new CDDCommonVariant(*value) : new CDDCommonVariant();
 }
 
 CDDObject* RecordingRepository::item(std::int32_t id) {

@@ -66,7 +66,7 @@ public:
     void setItemObject(std::int32_t id, const CDDObject& object);
 
 private:
-    static std::string Text(const CDDDefinition* definition);
+    static std::string_view Text(const CDDDefinition* definition);
 
     HostCallLog& log_;
     const HostValueStore& values_;

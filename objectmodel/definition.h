@@ -3,7 +3,10 @@
 
 #include "objectmodel/api.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "objectmodel/strpp.h"
@@ -29,6 +32,28 @@ enum enumDDObjectKind : std::int32_t {
     DD_KIND_NONE = -1,
 };
 
+namespace dd_detail {
+
+// Reserve of the sets and lists: room for `count` entries beyond those held, so that a
+// known number of entries is added with one allocation (a count below 1 changes nothing).
+// Room made again later still at least doubles, so repeated reserves stay linear.
+template <typename Entry>
+void Reserve(std::vector<Entry>& entries, int count) {
+    if (count <= 0) return;
+    const std::size_t wanted = entries.size() + static_cast<std::size_t>(count);
+    if (wanted > entries.capacity()) entries.reserve(std::max(wanted, 2 * entries.capacity()));
+}
+
+// Appends an entry. A full set grows to room for at least four entries, else to twice its
+// size, so that the short sets of a description are allocated once.
+template <typename Entry, typename Value>
+void Append(std::vector<Entry>& entries, Value&& value) {
+    if (entries.size() == entries.capacity()) entries.reserve(std::max<std::size_t>(4, 2 * entries.size()));
+    entries.push_back(std::forward<Value>(value));
+}
+
+}  // namespace dd_detail
+
 class DD_API CDDDefinition {
 public:
     // An empty definition: id 0, no identifier, no kind.
@@ -36,7 +61,9 @@ public:
     CDDDefinition(std::int32_t id, const CStrPP& name, std::int32_t kind)
         : id_(id), kind_(kind), name_(name) {}
     CDDDefinition(const CDDDefinition&) = default;
+    CDDDefinition(CDDDefinition&&) noexcept = default;
     CDDDefinition& operator=(const CDDDefinition&) = default;
+    CDDDefinition& operator=(CDDDefinition&&) noexcept = default;
     virtual ~CDDDefinition();
 
     std::int32_t getID() const { return id_; }
@@ -63,7 +90,8 @@ public:
     CDDDefinitionSet& operator=(const CDDDefinitionSet&) = default;
     virtual ~CDDDefinitionSet();
 
-    void Insert(const CDDDefinition& definition) { items_.push_back(definition); }
+    void Insert(const CDDDefinition& definition) { dd_detail::Append(items_, definition); }
+    void Reserve(int count) { dd_detail::Reserve(items_, count); }
     int GetCount() const { return static_cast<int>(items_.size()); }
     const std::vector<CDDDefinition>& items() const { return items_; }
 
@@ -93,8 +121,9 @@ public:
     virtual ~CDDDefinitionList();
 
     void Add(const CDDDefinition& definition, std::int32_t first, std::int32_t second) {
-        entries_.push_back({definition, first, second});
+        dd_detail::Append(entries_, Entry{definition, first, second});
     }
+    void Reserve(int count) { dd_detail::Reserve(entries_, count); }
     int GetCount() const { return static_cast<int>(entries_.size()); }
     const std::vector<Entry>& entries() const { return entries_; }
 

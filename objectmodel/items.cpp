@@ -23,16 +23,13 @@ void CDDMenuItem::putQualification(enumDDMenuItemQualificationType qualifier, bo
     if (!value && it != qualifiers_.end()) qualifiers_.erase(it);
 }
 
-void CDDMenuItemList::Add(const CDDMenuItem& item, std::int32_t first, std::int32_t second) {
-    if (logging()) {
-        std::vector<CDDCommonVariant> args{CDDCommonVariant(DDLong(item.getDefinition().getID())),
-                                           CDDCommonVariant(item.getDefinition().getName())};
-        for (auto q : item.getQualifications()) args.emplace_back(DDLong(q));
-        args.emplace_back(DDLong(first));
-        args.emplace_back(DDLong(second));
-        log_->add(path_, "Add", std::move(args));
-    }
-    items_.push_back(item);
+void CDDMenuItemList::recordAdd(const CDDMenuItem& item, std::int32_t first, std::int32_t second) {
+    std::vector<CDDCommonVariant> args{CDDCommonVariant(DDLong(item.getDefinition().getID())),
+                                       CDDCommonVariant(item.getDefinition().name())};
+    for (auto q : item.getQualifications()) args.emplace_back(DDLong(q));
+    args.emplace_back(DDLong(first));
+    args.emplace_back(DDLong(second));
+    log_->add(path_, "Add", std::move(args));
 }
 
 CDDMember* CDDMemberSet::getItem(const CStrPP& name) {
@@ -53,12 +50,9 @@ CDDTransaction& CDDTransaction::operator=(const CDDTransaction& other) {
     return *this;
 }
 
-void CDDTransactionSet::Insert(const CDDTransaction& transaction) {
-    if (logging()) {
-        auto count = [](const CDDDataItemList* l) { return l ? static_cast<int>(l->items().size()) : -1; };
-        record("Insert", transaction.getNumber(), count(transaction.request()), count(transaction.reply()));
-    }
-    transactions_.push_back(transaction);
+void CDDTransactionSet::recordInsert(const CDDTransaction& transaction) {
+    auto count = [](const CDDDataItemList* l) { return l ? static_cast<int>(l->items().size()) : -1; };
+    record("Insert", transaction.getNumber(), count(transaction.request()), count(transaction.reply()));
 }
 
 // ---- items ----
@@ -91,11 +85,6 @@ CDDVariable::CDDVariable(const CDDVariable& o)
     handling_[1] = o.handling_[1];
     class_.attachLog(&log(), "class.");
     if (type_) type_->attachLog(&log(), "type.");
-}
-
-void CDDVariable::putHandling(enumDDVariableHandlingType handling, bool value) {
-    record("putHandling", DDLong(handling), value);
-    if (handling == 0 || handling == 1) handling_[handling] = value;
 }
 
 bool CDDVariable::getHandling(enumDDVariableHandlingType handling) const {

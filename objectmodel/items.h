@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "objectmodel/definition.h"
 #include "objectmodel/oplog.h"
@@ -41,8 +42,8 @@ public:
 
 protected:
     template <typename... Args>
-    void record(const char* op, Args&&... args) {
-        if (log_.enabled()) log_.add("", op, {CDDCommonVariant(std::forward<Args>(args))...});
+    void record(const char* op, const Args&... args) {
+        if (log_.enabled()) dd_detail::Record(log_, "", op, args...);
     }
     template <typename Part>
     Part* attach(std::unique_ptr<Part>& slot, Part* part, const char* path) {
@@ -74,9 +75,15 @@ public:
     CDDObject* Clone() const override { return new CDDVariable(*this); }
 
     void putLabel(const CStrPP& text) { record("putLabel", text); label_ = text; }
+    void putLabel(CStrPP&& text) { record("putLabel", text); label_ = std::move(text); }
     void putHelp(const CStrPP& text) { record("putHelp", text); help_ = text; }
+    void putHelp(CStrPP&& text) { record("putHelp", text); help_ = std::move(text); }
     void putConstantUnit(const CStrPP& text) { record("putConstantUnit", text); unit_ = text; }
-    void putHandling(enumDDVariableHandlingType handling, bool value);
+    void putConstantUnit(CStrPP&& text) { record("putConstantUnit", text); unit_ = std::move(text); }
+    void putHandling(enumDDVariableHandlingType handling, bool value) {
+        record("putHandling", DDLong(handling), value);
+        if (handling == 0 || handling == 1) handling_[handling] = value;
+    }
     CDDVariableClass* getClass() { return &class_; }
     CDDType* getTypeInfo() { return type_.get(); }
     void setTypeInfo(CDDType* type);
@@ -167,7 +174,9 @@ public:
 
     void putAccess(enumDDAccessType access) { record("putAccess", DDLong(access)); access_ = access; }
     void putLabel(const CStrPP& text) { record("putLabel", text); label_ = text; }
+    void putLabel(CStrPP&& text) { record("putLabel", text); label_ = std::move(text); }
     void putHelp(const CStrPP& text) { record("putHelp", text); help_ = text; }
+    void putHelp(CStrPP&& text) { record("putHelp", text); help_ = std::move(text); }
     void setMenuItems(CDDMenuItemList* list);
     CDDMenuItemList* getMenuItems() { return items_.get(); }
     void setPreReadActions(CDDDefinitionList* list) { setActions(actions_.preRead, list, "setPreReadActions"); }
@@ -200,7 +209,9 @@ public:
 
     void putAccess(enumDDAccessType access) { record("putAccess", DDLong(access)); access_ = access; }
     void putLabel(const CStrPP& text) { record("putLabel", text); label_ = text; }
+    void putLabel(CStrPP&& text) { record("putLabel", text); label_ = std::move(text); }
     void putHelp(const CStrPP& text) { record("putHelp", text); help_ = text; }
+    void putHelp(CStrPP&& text) { record("putHelp", text); help_ = std::move(text); }
     CDDMethodClass* getClass() { return &class_; }
     void putValidity(bool valid) { record("putValidity", valid); validity_ = valid; }
 
@@ -226,7 +237,9 @@ public:
     CDDObject* Clone() const override { return new CDDCollection(*this); }
 
     void putLabel(const CStrPP& text) { record("putLabel", text); label_ = text; }
+    void putLabel(CStrPP&& text) { record("putLabel", text); label_ = std::move(text); }
     void putHelp(const CStrPP& text) { record("putHelp", text); help_ = text; }
+    void putHelp(CStrPP&& text) { record("putHelp", text); help_ = std::move(text); }
     void setMemberSet(CDDMemberSet* set);
     CDDMemberSet* getMemberSet() { return members_.get(); }
 
@@ -248,7 +261,9 @@ public:
     CDDObject* Clone() const override { return new CDDItemArray(*this); }
 
     void putLabel(const CStrPP& text) { record("putLabel", text); label_ = text; }
+    void putLabel(CStrPP&& text) { record("putLabel", text); label_ = std::move(text); }
     void putHelp(const CStrPP& text) { record("putHelp", text); help_ = text; }
+    void putHelp(CStrPP&& text) { record("putHelp", text); help_ = std::move(text); }
     void setElementSet(CDDElementSet* set);
     CDDElementSet* getElementSet() { return elements_.get(); }
 

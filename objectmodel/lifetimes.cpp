@@ -1,8 +1,14 @@
 // Out-of-line destructors: they anchor each class's virtual table in this library, so an
 // object stays destructible after the module that created it has been unloaded.
+// CStrPP is anchored by its C-string assignment instead: texts are made and destroyed more
+// often than anything else (every text a builder puts is a temporary), so their destructor
+// stays inline.
 #include "objectmodel/objectmodel.h"
 
-CStrPP::~CStrPP() = default;
+CStrPP& CStrPP::operator=(const char* text) {
+    bytes_ = text ? text : "";
+    return *this;
+}
 CDDCommonVariant::~CDDCommonVariant() = default;
 CDDDefinition::~CDDDefinition() = default;
 CDDDefinitionSet::~CDDDefinitionSet() = default;

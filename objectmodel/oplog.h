@@ -37,6 +37,17 @@ private:
     std::vector<OpRecord> records_;
 };
 
+namespace dd_detail {
+
+// One record: the operation under its path, with its typed arguments. Kept apart from the
+// callers' test of whether the log is on, so that an operation costs that test alone.
+template <typename... Args>
+void Record(OpLog& log, const char* path, const char* op, const Args&... args) {
+    log.add(path, op, {CDDCommonVariant(args)...});
+}
+
+}  // namespace dd_detail
+
 // Base of every part that can be attached to an item: it logs into the item's log under
 // a path ("type.", "class.", "menuItems.", ...). A detached part logs nothing; a copy
 // starts detached.
@@ -56,8 +67,8 @@ public:
 protected:
     bool logging() const { return log_ && log_->enabled(); }
     template <typename... Args>
-    void record(const char* op, Args&&... args) {
-        if (logging()) log_->add(path_, op, {CDDCommonVariant(std::forward<Args>(args))...});
+    void record(const char* op, const Args&... args) {
+        if (logging()) dd_detail::Record(*log_, path_, op, args...);
     }
     // Parts that hold further parts re-attach them here.
     virtual void onAttach() {}

@@ -1,7 +1,11 @@
 // Parts of item objects: classes, types with their entries, menu entries, collection
 // members, item-array elements, command addressing, transactions and data items.
 // Ownership: an operation named set... takes the pointer and owns it (a part it replaces
-// is freed); Add, Insert and put... copy what they are given.
+// is freed); Add, Insert and put... copy what they are given. Given a temporary (or an
+// object the caller hands over with std::move), they take its contents instead: the part
+// then holds and logs exactly what a copy would, and the caller's object is only fit to be
+// deleted. Entries move when their set grows, so growing copies no text; a set starts with
+// room for four entries and then doubles, and Reserve makes room for a known number at once.
 #pragma once
 
 #include "objectmodel/api.h"
@@ -10,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "objectmodel/common_variant.h"
@@ -88,10 +93,16 @@ public:
 class DD_API CDDEnumerator {
 public:
     CDDEnumerator() = default;
+    CDDEnumerator(const CDDEnumerator&) = default;
+    CDDEnumerator(CDDEnumerator&&) noexcept = default;
+    CDDEnumerator& operator=(const CDDEnumerator&) = default;
+    CDDEnumerator& operator=(CDDEnumerator&&) noexcept = default;
     virtual ~CDDEnumerator();
     void putValue(std::int32_t value) { value_ = value; }
     void putDescription(const CStrPP& text) { description_ = text; }
+    void putDescription(CStrPP&& text) { description_ = std::move(text); }
     void putHelp(const CStrPP& text) { help_ = text; }
+    void putHelp(CStrPP&& text) { help_ = std::move(text); }
     std::int32_t getValue() const { return value_; }
     // A text that was never put reads as the empty string; has... tells the two apart.
     const CStrPP& getDescription() const { return description_ ? *description_ : dd_detail::EmptyText(); }
@@ -108,9 +119,15 @@ private:
 class DD_API CDDBitEnumerator {
 public:
     explicit CDDBitEnumerator(std::int32_t mask = 0) : mask_(mask) {}
+    CDDBitEnumerator(const CDDBitEnumerator&) = default;
+    CDDBitEnumerator(CDDBitEnumerator&&) noexcept = default;
+    CDDBitEnumerator& operator=(const CDDBitEnumerator&) = default;
+    CDDBitEnumerator& operator=(CDDBitEnumerator&&) noexcept = default;
     virtual ~CDDBitEnumerator();
     void putDescription(const CStrPP& text) { description_ = text; }
+    void putDescription(CStrPP&& text) { description_ = std::move(text); }
     void putHelp(const CStrPP& text) { help_ = text; }
+    void putHelp(CStrPP&& text) { help_ = std::move(text); }
     void putMethod(const CDDDefinition& method) { method_ = method; }
     std::int32_t getMask() const { return mask_; }
     const CStrPP& getDescription() const { return description_ ? *description_ : dd_detail::EmptyText(); }
@@ -131,9 +148,15 @@ private:
 class DD_API CDDDedicatedValue {
 public:
     explicit CDDDedicatedValue(const CDDCommonVariant& value = CDDCommonVariant()) : value_(value) {}
+    CDDDedicatedValue(const CDDDedicatedValue&) = default;
+    CDDDedicatedValue(CDDDedicatedValue&&) noexcept = default;
+    CDDDedicatedValue& operator=(const CDDDedicatedValue&) = default;
+    CDDDedicatedValue& operator=(CDDDedicatedValue&&) noexcept = default;
     virtual ~CDDDedicatedValue();
     void putDescription(const CStrPP& text) { description_ = text; }
+    void putDescription(CStrPP&& text) { description_ = std::move(text); }
     void putHelp(const CStrPP& text) { help_ = text; }
+    void putHelp(CStrPP&& text) { help_ = std::move(text); }
     const CDDCommonVariant& getValue() const { return value_; }
     const CStrPP& getDescription() const { return description_ ? *description_ : dd_detail::EmptyText(); }
     const CStrPP& getHelp() const { return help_ ? *help_ : dd_detail::EmptyText(); }
@@ -151,8 +174,13 @@ public:
     ~CDDEnumeratorSet() override;
     void Add(const CDDEnumerator& entry) {
         record("Add", DDLong(entry.getValue()), entry.getDescription(), entry.getHelp());
-        entries_.push_back(entry);
+        dd_detail::Append(entries_, entry);
     }
+    void Add(CDDEnumerator&& entry) {
+        record("Add", DDLong(entry.getValue()), entry.getDescription(), entry.getHelp());
+        dd_detail::Append(entries_, std::move(entry));
+    }
+    void Reserve(int count) { dd_detail::Reserve(entries_, count); }
     const std::vector<CDDEnumerator>& entries() const { return entries_; }
 
 private:
@@ -164,7 +192,11 @@ public:
     ~CDDBitEnumeratorSet() override;
     void Add(const CDDBitEnumerator& entry) {
         record("Add", DDLong(entry.getMask()), entry.getDescription(), entry.getHelp());
-        entries_.push_back(entry);
+        dd_detail::Append(entries_, entry);
+    }
+    void Add(CDDBitEnumerator&& entry) {
+        record("Add", DDLong(entry.getMask()), entry.getDescription(), entry.getHelp());
+        dd_detail::Append(entries_, std::move(entry));
     }
     const std::vector<CDDBitEnumerator>& entries() const { return entries_; }
 
@@ -177,7 +209,11 @@ public:
     ~CDDDedicatedValueSet() override;
     void Add(const CDDDedicatedValue& entry) {
         record("Add", entry.getValue(), entry.getDescription(), entry.getHelp());
-        entries_.push_back(entry);
+        dd_detail::Append(entries_, entry);
+    }
+    void Add(CDDDedicatedValue&& entry) {
+        record("Add", entry.getValue(), entry.getDescription(), entry.getHelp());
+        dd_detail::Append(entries_, std::move(entry));
     }
     const std::vector<CDDDedicatedValue>& entries() const { return entries_; }
 
@@ -251,12 +287,18 @@ class DD_API CDDMenuItem {
 public:
     CDDMenuItem() = default;
     explicit CDDMenuItem(const CDDDefinition& definition) : definition_(definition) {}
+    CDDMenuItem(const CDDMenuItem&) = default;
+    CDDMenuItem(CDDMenuItem&&) noexcept = default;
+    CDDMenuItem& operator=(const CDDMenuItem&) = default;
+    CDDMenuItem& operator=(CDDMenuItem&&) noexcept = default;
     virtual ~CDDMenuItem();
 
     void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
     void putQualification(enumDDMenuItemQualificationType qualifier, bool value);
     void putDescription(const CStrPP& text) { description_ = text; }
+    void putDescription(CStrPP&& text) { description_ = std::move(text); }
     void putHelp(const CStrPP& text) { help_ = text; }
+    void putHelp(CStrPP&& text) { help_ = std::move(text); }
 
     const CDDDefinition& getDefinition() const { return definition_; }
     const std::vector<std::int32_t>& getQualifications() const { return qualifiers_; }
@@ -274,10 +316,19 @@ class DD_API CDDMenuItemList : public CDDLogged {
 public:
     ~CDDMenuItemList() override;
     CDDMenuItemList() = default;
-    void Add(const CDDMenuItem& item, std::int32_t first, std::int32_t second);
+    void Add(const CDDMenuItem& item, std::int32_t first, std::int32_t second) {
+        if (logging()) recordAdd(item, first, second);
+        dd_detail::Append(items_, item);
+    }
+    void Add(CDDMenuItem&& item, std::int32_t first, std::int32_t second) {
+        if (logging()) recordAdd(item, first, second);
+        dd_detail::Append(items_, std::move(item));
+    }
+    void Reserve(int count) { dd_detail::Reserve(items_, count); }
     const std::vector<CDDMenuItem>& items() const { return items_; }
 
 private:
+    void recordAdd(const CDDMenuItem& item, std::int32_t first, std::int32_t second);
     std::vector<CDDMenuItem> items_;
 };
 
@@ -287,11 +338,17 @@ class DD_API CDDMember {
 public:
     CDDMember() = default;
     explicit CDDMember(CStrPP name) : name_(std::move(name)) {}
+    CDDMember(const CDDMember&) = default;
+    CDDMember(CDDMember&&) noexcept = default;
+    CDDMember& operator=(const CDDMember&) = default;
+    CDDMember& operator=(CDDMember&&) noexcept = default;
     virtual ~CDDMember();
 
     void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
     void putDescription(const CStrPP& text) { description_ = text; }
+    void putDescription(CStrPP&& text) { description_ = std::move(text); }
     void putHelp(const CStrPP& text) { help_ = text; }
+    void putHelp(CStrPP&& text) { help_ = std::move(text); }
     const CStrPP& getName() const { return name_; }
     const CDDDefinition& getDefinition() const { return definition_; }
     CStrPP getDescription() const { return description_ ? *description_ : CStrPP(); }
@@ -310,26 +367,41 @@ class DD_API CDDMemberSet : public CDDLogged {
 public:
     ~CDDMemberSet() override;
     void Add(const CDDMember& member) {
-        record("Add", member.getName(), DDLong(member.getDefinition().getID()),
-               member.getDescription(), member.getHelp());
-        members_.push_back(member);
+        recordAdd(member);
+        dd_detail::Append(members_, member);
     }
+    void Add(CDDMember&& member) {
+        recordAdd(member);
+        dd_detail::Append(members_, std::move(member));
+    }
+    void Reserve(int count) { dd_detail::Reserve(members_, count); }
     // The member of that name, or null.
     CDDMember* getItem(const CStrPP& name);
     const std::vector<CDDMember>& members() const { return members_; }
 
 private:
+    void recordAdd(const CDDMember& member) {
+        if (logging())
+            record("Add", member.getName(), DDLong(member.getDefinition().getID()), member.getDescription(),
+                   member.getHelp());
+    }
     std::vector<CDDMember> members_;
 };
 
 class DD_API CDDElement {
 public:
     CDDElement() = default;
+    CDDElement(const CDDElement&) = default;
+    CDDElement(CDDElement&&) noexcept = default;
+    CDDElement& operator=(const CDDElement&) = default;
+    CDDElement& operator=(CDDElement&&) noexcept = default;
     virtual ~CDDElement();
     void putValue(int index) { index_ = index; }
     void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
     void putDescription(const CStrPP& text) { description_ = text; }
+    void putDescription(CStrPP&& text) { description_ = std::move(text); }
     void putHelp(const CStrPP& text) { help_ = text; }
+    void putHelp(CStrPP&& text) { help_ = std::move(text); }
     int getValue() const { return index_; }
     const CDDDefinition& getDefinition() const { return definition_; }
     const CStrPP& getDescription() const { return description_ ? *description_ : dd_detail::EmptyText(); }
@@ -353,13 +425,21 @@ public:
     };
     CDDElementSet() = default;
     void Add(const int& index, const CDDElement& element) {
-        record("Add", index, element.getValue(), DDLong(element.getDefinition().getID()),
-               element.getDescription(), element.getHelp());
-        entries_.push_back({index, element});
+        recordAdd(index, element);
+        dd_detail::Append(entries_, Entry{index, element});
     }
+    void Add(const int& index, CDDElement&& element) {
+        recordAdd(index, element);
+        dd_detail::Append(entries_, Entry{index, std::move(element)});
+    }
+    void Reserve(int count) { dd_detail::Reserve(entries_, count); }
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:
+    void recordAdd(int index, const CDDElement& element) {
+        record("Add", index, element.getValue(), DDLong(element.getDefinition().getID()),
+               element.getDescription(), element.getHelp());
+    }
     std::vector<Entry> entries_;
 };
 
@@ -387,6 +467,11 @@ private:
 
 class DD_API CDDReference {
 public:
+    CDDReference() = default;
+    CDDReference(const CDDReference&) = default;
+    CDDReference(CDDReference&&) noexcept = default;
+    CDDReference& operator=(const CDDReference&) = default;
+    CDDReference& operator=(CDDReference&&) noexcept = default;
     virtual ~CDDReference();
     void putDefinition(const CDDDefinition& definition) { definition_ = definition; }
     const CDDDefinition& getDefinition() const { return definition_; }
@@ -398,6 +483,10 @@ private:
 class DD_API CDDDataItem {
 public:
     CDDDataItem() = default;
+    CDDDataItem(const CDDDataItem&) = default;
+    CDDDataItem(CDDDataItem&&) noexcept = default;
+    CDDDataItem& operator=(const CDDDataItem&) = default;
+    CDDDataItem& operator=(CDDDataItem&&) noexcept = default;
     virtual ~CDDDataItem();
     void putKind(enumDDDataItemType kind) { kind_ = kind; }
     CDDReference* getReference() { return &reference_; }
@@ -420,7 +509,9 @@ class DD_API CDDDataItemList {
 public:
     CDDDataItemList() = default;
     virtual ~CDDDataItemList();
-    void Add(const CDDDataItem& item, std::int32_t, std::int32_t) { items_.push_back(item); }
+    void Add(const CDDDataItem& item, std::int32_t, std::int32_t) { dd_detail::Append(items_, item); }
+    void Add(CDDDataItem&& item, std::int32_t, std::int32_t) { dd_detail::Append(items_, std::move(item)); }
+    void Reserve(int count) { dd_detail::Reserve(items_, count); }
     const std::vector<CDDDataItem>& items() const { return items_; }
 
 private:
@@ -431,7 +522,9 @@ class DD_API CDDTransaction {
 public:
     explicit CDDTransaction(int number = 0) : number_(number) {}
     CDDTransaction(const CDDTransaction& other);
+    CDDTransaction(CDDTransaction&&) noexcept = default;
     CDDTransaction& operator=(const CDDTransaction& other);
+    CDDTransaction& operator=(CDDTransaction&&) noexcept = default;
     virtual ~CDDTransaction();
 
     void setRequest(CDDDataItemList* list) { dd_detail::ReplacePart(request_, list); }
@@ -452,9 +545,17 @@ class DD_API CDDTransactionSet : public CDDLogged {
 public:
     ~CDDTransactionSet() override;
     CDDTransactionSet() = default;
-    void Insert(const CDDTransaction& transaction);
+    void Insert(const CDDTransaction& transaction) {
+        if (logging()) recordInsert(transaction);
+        dd_detail::Append(transactions_, transaction);
+    }
+    void Insert(CDDTransaction&& transaction) {
+        if (logging()) recordInsert(transaction);
+        dd_detail::Append(transactions_, std::move(transaction));
+    }
     const std::vector<CDDTransaction>& transactions() const { return transactions_; }
 
 private:
+    void recordInsert(const CDDTransaction& transaction);
     std::vector<CDDTransaction> transactions_;
 };

@@ -17,12 +17,11 @@ public:
     explicit CStrPP(std::string_view bytes) : bytes_(bytes) {}
     CStrPP(const CStrPP&) = default;
     CStrPP(CStrPP&&) noexcept = default;
-    virtual ~CStrPP();
+    // Inline, for the many temporary texts; the C-string assignment, defined in the
+    // library, anchors the virtual table there.
+    virtual ~CStrPP() = default;
 
-    virtual CStrPP& operator=(const char* text) {
-        bytes_ = text ? text : "";
-        return *this;
-    }
+    virtual CStrPP& operator=(const char* text);
     virtual CStrPP& operator=(const CStrPP& other) {
         if (this != &other) bytes_ = other.bytes_;
         return *this;

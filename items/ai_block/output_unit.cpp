@@ -46,6 +46,7 @@ CDDObject* CAttributeCalculation::CalcAttributes_func1_AI_out_unit(CalculationCo
         .Default(1342);
     int count = 0;
     const UnitCode* units = ProfileUnits(count);
+    v.ReserveEnumerators(count + 5);  // the profile's units and the five codes after them
     for (int i = 0; i < count; ++i) v.Enumerator(units[i].code, units[i].symbol, units[i].name);
     v.Enumerator(1996, TX("Not used  |de|Nicht verwendet  |fr|Non utilisé  |it|Non utilizzato  |es|No utilizado"))
         .Enumerator(1998, "Unknown  |de|Unbekannt  |fr|Inconnu  |it|Sconosciuto  |es|Desconocido")

@@ -1,21 +1,26 @@
 #include "items/kit/command.h"
 
+#include <utility>
+
 #include "core/temp_object_list.h"
 
 namespace {
 void AddDataItem(const CAttributeCalculation& calc, CDDDataItemList* list, const DataItemDescription& d) {
-    auto* item = new CDDDataItem();
+    CDDDataItem item;
     if (d.kind == 1) {
-        item->putKind(1);
-        item->getReference()->putDefinition(calc.Definition(d.variable));
-        item->putMask(d.mask);
+        item.putKind(1);
+        item.getReference()->putDefinition(calc.Definition(d.variable));
+        item.putMask(d.mask);
     } else {
-        item->putKind(0);
+        item.putKind(0);
         CDDCommonVariant constant(d.constant);
-        item->putConstantValue(constant);
+        item.putConstantValue(constant);
     }
-    list->Add(*item, -1, -1);
-    delete item;
+    list->Add(std::move(item), -1, -1);
+}
+void AddDataItems(const CAttributeCalculation& calc, CDDDataItemList* list, const CommandDescription& d) {
+    list->Reserve(d.itemCount);
+    for (std::int32_t i = 0; i < d.itemCount; ++i) AddDataItem(calc, list, d.items[i]);
 }
 }  // namespace
 
@@ -33,17 +38,16 @@ CDDObject* BuildCommand(const CAttributeCalculation& calc, CalculationContext co
     }
     command->putOperation(d.operation);
     command->setTransactionSet(new CDDTransactionSet());
-    auto* transaction = new CDDTransaction(0);
-    transaction->setRequest(new CDDDataItemList());
+    CDDTransaction transaction(0);
+    transaction.setRequest(new CDDDataItemList());
     if (d.operation == 2) {
-        transaction->setReply(new CDDDataItemList());
-        for (std::int32_t i = 0; i < d.itemCount; ++i) AddDataItem(calc, transaction->getReply(), d.items[i]);
+        transaction.setReply(new CDDDataItemList());
+        AddDataItems(calc, transaction.getReply(), d);
     } else {
-        for (std::int32_t i = 0; i < d.itemCount; ++i) AddDataItem(calc, transaction->getRequest(), d.items[i]);
-        transaction->setReply(new CDDDataItemList());
+        AddDataItems(calc, transaction.getRequest(), d);
+        transaction.setReply(new CDDDataItemList());
     }
-    command->getTransactionSet()->Insert(*transaction);
-    delete transaction;
+    command->getTransactionSet()->Insert(std::move(transaction));
     command->putAttributesAvailable(true);
     return command;
 }

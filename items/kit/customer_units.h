@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 #include "items/kit/variable.h"
 
@@ -49,7 +50,7 @@ inline constexpr CustomerUnit kCustomerUnits[] = {
 // The type of a customer-unit variable: enumerated, 2 bytes, largest index 0, default 1342
 // (%), then the 32 units.
 inline VariableBuilder& CustomerUnitType(VariableBuilder& v) {
-    v.Enumerated(2, 0).Default(1342);
+    v.Enumerated(2, 0).Default(1342).ReserveEnumerators(static_cast<int>(std::size(kCustomerUnits)));
     for (const auto& unit : kCustomerUnits) v.Enumerator(unit.code, unit.symbol);
     return v;
 }

@@ -1,5 +1,7 @@
 #include "items/kit/menu.h"
 
+#include <utility>
+
 MenuBuilder& MenuBuilder::Access(enumDDAccessType access) {
     assert(!accessPut_ && "access is put once");
     accessPut_ = true;
@@ -57,21 +59,22 @@ void MenuBuilder::OpenEntries() {
 
 MenuBuilder& MenuBuilder::Entry(std::int32_t item, enumDDMenuItemQualificationType qualifier) {
     OpenEntries();
-    auto* entry = new CDDMenuItem(calc_.Definition(item));
-    if (qualifier != kNoQualifier) entry->putQualification(qualifier, true);
-    menu_->getMenuItems()->Add(*entry, -1, -1);
-    delete entry;
+    CDDMenuItem entry(calc_.Definition(item));
+    if (qualifier != kNoQualifier) entry.putQualification(qualifier, true);
+    menu_->getMenuItems()->Add(std::move(entry), -1, -1);
     return *this;
 }
 
 MenuBuilder& MenuBuilder::Entries(std::initializer_list<std::int32_t> items) {
     OpenEntries();
+    menu_->getMenuItems()->Reserve(static_cast<int>(items.size()));
     for (auto item : items) Entry(item);
     return *this;
 }
 
 MenuBuilder& MenuBuilder::EntryRange(std::int32_t first, std::int32_t last) {
     OpenEntries();
+    menu_->getMenuItems()->Reserve(last - first + 1);
     for (std::int32_t item = first; item <= last; ++item) Entry(item);
     return *this;
 }

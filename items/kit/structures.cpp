@@ -1,5 +1,7 @@
 #include "items/kit/structures.h"
 
+#include <utility>
+
 #include "core/temp_object_list.h"
 
 CDDObject* BuildBlock(CDDObject* item, enumDDBlockType type, int number, enumDDBlockKind kind) {
@@ -18,14 +20,14 @@ CDDObject* BuildItemArray(const CAttributeCalculation& calc, CDDObject* item, co
     CTempObjectList list;
     array->putLabel(CStrPP(label));
     array->setElementSet(new CDDElementSet());
+    array->getElementSet()->Reserve(static_cast<int>(elements.size()));
     for (const auto& e : elements) {
-        auto* element = new CDDElement();
-        element->putValue(e.index);
-        element->putDefinition(calc.Definition(e.variable));
-        element->putDescription(CStrPP(e.description));
-        element->putHelp(CStrPP(e.help));
-        array->getElementSet()->Add(e.index, *element);
-        delete element;
+        CDDElement element;
+        element.putValue(e.index);
+        element.putDefinition(calc.Definition(e.variable));
+        element.putDescription(CStrPP(e.description));
+        element.putHelp(CStrPP(e.help));
+        array->getElementSet()->Add(e.index, std::move(element));
     }
     array->putAttributesAvailable(true);
     return array;
@@ -38,13 +40,13 @@ CDDObject* BuildCollection(const CAttributeCalculation& calc, CDDObject* item, c
     collection->putLabel(CStrPP(""));
     if (label) collection->putLabel(CStrPP(label));
     collection->setMemberSet(new CDDMemberSet());
+    collection->getMemberSet()->Reserve(static_cast<int>(members.size()));
     for (const auto& m : members) {
-        auto* member = new CDDMember(CStrPP(m.name));
-        member->putDefinition(calc.Definition(m.item));
-        member->putDescription(CStrPP(m.description));
-        member->putHelp(CStrPP(m.help));
-        collection->getMemberSet()->Add(*member);
-        delete member;
+        CDDMember member{CStrPP(m.name)};
+        member.putDefinition(calc.Definition(m.item));
+        member.putDescription(CStrPP(m.description));
+        member.putHelp(CStrPP(m.help));
+        collection->getMemberSet()->Add(std::move(member));
     }
     collection->putAttributesAvailable(true);
     return collection;
@@ -52,6 +54,7 @@ CDDObject* BuildCollection(const CAttributeCalculation& calc, CDDObject* item, c
 
 namespace {
 void Fill(const CAttributeCalculation& calc, CDDVariableDefinitionSet* set, std::initializer_list<std::int32_t> ids) {
+    set->Reserve(static_cast<int>(ids.size()));
     for (auto id : ids) set->Insert(calc.Definition(id));
 }
 }  // namespace

@@ -1,7 +1,10 @@
 #include "items/kit/variable.h"
 
+#include <utility>
+
 CDDDefinitionList* NewActionList(const CAttributeCalculation& calc, std::initializer_list<std::int32_t> methods) {
     auto* list = new CDDDefinitionList();
+    list->Reserve(static_cast<int>(methods.size()));
     for (auto method : methods) list->Add(calc.Definition(method), -1, -1);
     return list;
 }
@@ -100,32 +103,34 @@ VariableBuilder& VariableBuilder::PutInitial(const CDDCommonVariant& value, bool
     return *this;
 }
 
+VariableBuilder& VariableBuilder::ReserveEnumerators(int count) {
+    Type()->getEnumeratorSet()->Reserve(count);
+    return *this;
+}
+
 VariableBuilder& VariableBuilder::Enumerator(std::int32_t value, const char* description, const char* help) {
-    auto* entry = new CDDEnumerator();
-    entry->putValue(value);
-    entry->putDescription(CStrPP(description));
-    entry->putHelp(CStrPP(help));
-    Type()->getEnumeratorSet()->Add(*entry);
-    delete entry;
+    CDDEnumerator entry;
+    entry.putValue(value);
+    entry.putDescription(CStrPP(description));
+    entry.putHelp(CStrPP(help));
+    Type()->getEnumeratorSet()->Add(std::move(entry));
     return *this;
 }
 
 VariableBuilder& VariableBuilder::BitEnumerator(std::int32_t mask, const char* description, const char* help) {
-    auto* entry = new CDDBitEnumerator(mask);
-    entry->putDescription(CStrPP(description));
-    entry->putHelp(CStrPP(help));
-    entry->putMethod(*list_.Add(new CDDDefinition()));  // an empty method, kept until the builder returns
-    Type()->getBitEnumeratorSet()->Add(*entry);
-    delete entry;
+    CDDBitEnumerator entry(mask);
+    entry.putDescription(CStrPP(description));
+    entry.putHelp(CStrPP(help));
+    entry.putMethod(*list_.Add(new CDDDefinition()));  // an empty method, kept until the builder returns
+    Type()->getBitEnumeratorSet()->Add(std::move(entry));
     return *this;
 }
 
 VariableBuilder& VariableBuilder::DedicatedValue(int value, const char* description, const char* help) {
-    auto* entry = new CDDDedicatedValue(CDDCommonVariant(value));
-    entry->putDescription(CStrPP(description));
-    entry->putHelp(CStrPP(help));
-    Type()->getDedicatedValues()->Add(*entry);
-    delete entry;
+    CDDDedicatedValue entry{CDDCommonVariant(value)};
+    entry.putDescription(CStrPP(description));
+    entry.putHelp(CStrPP(help));
+    Type()->getDedicatedValues()->Add(std::move(entry));
     return *this;
 }
 

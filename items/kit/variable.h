@@ -86,6 +86,9 @@ public:
     VariableBuilder& Initial(const char* value) { return PutInitial(CDDCommonVariant(value), false); }
 
     // ---- entries; help defaults to the empty string ----
+    // Room for `count` enumerators that follow, so that a long enumeration is stored at once
+    // instead of growing entry by entry; it puts nothing.
+    VariableBuilder& ReserveEnumerators(int count);
     VariableBuilder& Enumerator(std::int32_t value, const char* description, const char* help = "");
     VariableBuilder& BitEnumerator(std::int32_t mask, const char* description, const char* help = "");
     VariableBuilder& DedicatedValue(int value, const char* description, const char* help = "");

@@ -129,6 +129,27 @@ TEST_F(HostTest, CurrentValuesAreNewTypedCopiesEveryCall) {
     EXPECT_EQ(host.calls()[1].text, "GetVariableValue level");
 }
 
+// A quiet host answers as before (new objects, the stored values) and records nothing; the
+// record kept so far stays, and recording resumes when the host is loud again.
+TEST_F(HostTest, AQuietHostAnswersAlikeAndRecordsNothing) {
+    host.setValue("level", CDDCommonVariant(DDLong(7)));
+    host.GetRepository();
+    host.callLog().setQuiet(true);
+    IHostRepository* repository = host.GetRepository();
+    std::unique_ptr<CDDCommonVariant> value(repository->GetVariableValue(Context(1), &kLevel));
+    std::unique_ptr<CDDBlock> block(repository->GetBlock(Context(1), &kBlock));
+    ASSERT_TRUE(value && block);
+    EXPECT_EQ(value->getType(), CDDCommonVariant::Type::Long);
+    EXPECT_EQ(value->getLong(), 7);
+    EXPECT_EQ(block->definition(), kBlock);
+    EXPECT_EQ(host.callTexts(), std::vector<std::string>{"GetRepository"});
+    EXPECT_EQ(host.count("GetVariableValue"), 0);
+
+    host.callLog().setQuiet(false);
+    std::unique_ptr<CDDCommonVariant> again(repository->GetVariableValue(Context(2), &kLevel));
+    EXPECT_EQ(host.callTexts(), (std::vector<std::string>{"GetRepository", "GetVariableValue level"}));
+}
+
 TEST_F(HostTest, BlocksCollectionsAndMembersAreNewObjectsOfTheRightClass) {
     IHostRepository* repository = host.GetRepository();
     std::unique_ptr<CDDBlock> block(repository->GetBlock(Context(5), &kBlock));

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "objectmodel/objectmodel.h"
 #include "objectmodel_test_util.h"
@@ -23,6 +26,14 @@ static_assert(kAllVirtual<CDDVariableClass, CDDMethodClass, CDDType, CDDEnumerat
                           CDDMenuItem, CDDMenuItemList, CDDMember, CDDMemberSet, CDDElement,
                           CDDElementSet, CDDIndex, CDDSlot, CDDReference, CDDDataItem, CDDDataItemList,
                           CDDTransaction, CDDTransactionSet, CDDActionLists, OpLog>);
+
+// Entries and definitions move when the vector that holds them grows, so that growing a
+// set copies none of its texts.
+template <typename... Classes>
+constexpr bool kAllMoveCheaply = (std::is_nothrow_move_constructible_v<Classes> && ...);
+static_assert(kAllMoveCheaply<CStrPP, CDDCommonVariant, CDDDefinition, CDDDefinitionList::Entry, CDDEnumerator,
+                              CDDBitEnumerator, CDDDedicatedValue, CDDMenuItem, CDDMember, CDDElement,
+                              CDDElementSet::Entry, CDDReference, CDDDataItem, CDDTransaction>);
 
 const CDDDefinition kVariable(700, "parValue", DD_KIND_VARIABLE);
 const CDDDefinition kMethod(1300, "method_reset", DD_KIND_METHOD);
@@ -281,6 +292,157 @@ TEST(Ownership, ReferencesCopyTheDefinitionTheyAreGiven) {
     ASSERT_TRUE(unit.getUnit().has_value());
     EXPECT_EQ(*unit.getUnit(), kVariable);
     EXPECT_EQ(entry.getDefinition(), kMethod);
+}
+
+// Items whose parts are put and added either as copies or handed over with std::move.
+struct Filled {
+    CDDVariable variable{kVariable};
+    CDDMenu menu{CDDDefinition(45, "menu_setup", DD_KIND_MENU)};
+    CDDCommand command{CDDDefinition(14, "read_profile_rev", DD_KIND_COMMAND)};
+    CDDCollection collection{CDDDefinition(1290, "coll", DD_KIND_COLLECTION)};
+    CDDItemArray array{CDDDefinition(1207, "arr", DD_KIND_ITEM_ARRAY)};
+
+    // `give` hands each part over: as it is (a copy is kept) or moved.
+    template <typename Give>
+    explicit Filled(Give give) {
+        for (CDDObject* o : {static_cast<CDDObject*>(&variable), static_cast<CDDObject*>(&menu),
+                             static_cast<CDDObject*>(&command), static_cast<CDDObject*>(&collection),
+                             static_cast<CDDObject*>(&array)})
+            o->log().enable(true);
+        // Texts longer than a short-string buffer, so that a lost move shows.
+        const CStrPP label("Level\xA0\xA0|de|F\xFCllstand\xA0\xA0|fr|Niveau");
+        const CStrPP help("Distance from the sensor to the surface  |de|Abstand vom Sensor zur Oberfl\xE4" "che");
+        auto text = [](const CStrPP& t) { return t; };  // a fresh text for every hand-over
+
+        CStrPP t = text(label);
+        variable.putLabel(give(t));
+        t = text(help);
+        variable.putHelp(give(t));
+        t = text(label);
+        variable.putConstantUnit(give(t));
+        variable.setTypeInfo(new CDDType(4));
+        CDDEnumerator enumerator;
+        enumerator.putValue(2);
+        t = text(label);
+        enumerator.putDescription(give(t));
+        t = text(help);
+        enumerator.putHelp(give(t));
+        variable.getTypeInfo()->getEnumeratorSet()->Add(give(enumerator));
+        CDDBitEnumerator bit(0x80);
+        t = text(help);
+        bit.putDescription(give(t));
+        bit.putMethod(CDDDefinition());
+        variable.getTypeInfo()->getBitEnumeratorSet()->Add(give(bit));
+        CDDDedicatedValue dedicated{CDDCommonVariant(-1)};
+        t = text(label);
+        dedicated.putDescription(give(t));
+        variable.getTypeInfo()->getDedicatedValues()->Add(give(dedicated));
+
+        t = text(label);
+        menu.putLabel(give(t));
+        t = text(help);
+        menu.putHelp(give(t));
+        menu.setMenuItems(new CDDMenuItemList);
+        CDDMenuItem entry(kVariable);
+        entry.putQualification(1, true);
+        t = text(label);
+        entry.putDescription(give(t));
+        t = text(help);
+        entry.putHelp(give(t));
+        menu.getMenuItems()->Add(give(entry), -1, -1);
+
+        command.setTransactionSet(new CDDTransactionSet);
+        CDDTransaction transaction(0);
+        transaction.setRequest(new CDDDataItemList);
+        transaction.setReply(new CDDDataItemList);
+        for (std::int32_t mask : {0xFC, 0x03}) {
+            CDDDataItem item;
+            item.putKind(1);
+            item.getReference()->putDefinition(kVariable);
+            item.putMask(mask);
+            transaction.getReply()->Add(give(item), -1, -1);
+        }
+        command.getTransactionSet()->Insert(give(transaction));
+
+        collection.setMemberSet(new CDDMemberSet);
+        CDDMember member{CStrPP("LEVEL_WITH_A_LONG_MEMBER_NAME")};
+        member.putDefinition(kVariable);
+        t = text(label);
+        member.putDescription(give(t));
+        t = text(help);
+        member.putHelp(give(t));
+        collection.getMemberSet()->Add(give(member));
+        array.setElementSet(new CDDElementSet);
+        CDDElement element;
+        element.putValue(3);
+        element.putDefinition(kVariable);
+        t = text(label);
+        element.putDescription(give(t));
+        array.getElementSet()->Add(3, give(element));
+    }
+
+    // Every operation the items logged, then what their parts hold.
+    std::vector<std::string> Seen() const {
+        std::vector<std::string> out;
+        for (const CDDObject* o : {static_cast<const CDDObject*>(&variable), static_cast<const CDDObject*>(&menu),
+                                   static_cast<const CDDObject*>(&command),
+                                   static_cast<const CDDObject*>(&collection), static_cast<const CDDObject*>(&array)})
+            for (auto& line : Describe(o->log())) out.push_back(line);
+        auto add = [&out](const CStrPP& text) { out.push_back(text.str()); };
+        add(*variable.getLabel());
+        add(*variable.getHelp());
+        add(*variable.getConstantUnit());
+        const CDDType& type = *variable.type();
+        add(type.enumerators().entries().at(0).getDescription());
+        add(type.enumerators().entries().at(0).getHelp());
+        add(type.bitEnumerators().entries().at(0).getDescription());
+        out.push_back(type.bitEnumerators().entries().at(0).hasMethod() ? "method" : "no method");
+        add(type.dedicatedValues().entries().at(0).getDescription());
+        out.push_back(Typed(type.dedicatedValues().entries().at(0).getValue()));
+        const CDDMenuItem& entry = menu.menuItems()->items().at(0);
+        add(entry.getDefinition().name());
+        add(*entry.getDescription());
+        add(*entry.getHelp());
+        out.push_back(std::to_string(entry.getQualifications().size()));
+        for (const CDDDataItem& item : command.transactionSet()->transactions().at(0).reply()->items()) {
+            add(item.reference().getDefinition().name());
+            out.push_back(std::to_string(*item.getMask()));
+        }
+        const CDDMember& member = collection.memberSet()->members().at(0);
+        add(member.getName());
+        add(member.getDescription());
+        add(member.getHelp());
+        add(array.elementSet()->entries().at(0).element.getDescription());
+        return out;
+    }
+};
+
+// A part handed over with std::move ends as a copy would: the same log, the same texts,
+// definitions and lists, and the caller's emptied object is deleted safely.
+TEST(Ownership, HandedOverPartsEndAsCopiesWould) {
+    const Filled copied([](auto& part) -> auto& { return part; });
+    const Filled moved([](auto& part) -> auto&& { return std::move(part); });
+    const auto seen = copied.Seen();
+    EXPECT_EQ(moved.Seen(), seen);
+    EXPECT_EQ(seen.front(), "putLabel s:Level\xA0\xA0|de|F\xFCllstand\xA0\xA0|fr|Niveau");
+    EXPECT_EQ(Describe(moved.command.log()).back(), "transactions.Insert i:0 i:0 i:2");
+}
+
+// Reserve keeps what a list holds and makes room for the count given: adding that many
+// entries leaves the first in place. A count below 1 changes nothing.
+TEST(Ownership, ReserveMakesRoomAndKeepsTheEntries) {
+    CDDDefinitionList list;
+    list.Add(kMethod, -1, -1);
+    list.Reserve(0);
+    list.Reserve(-3);
+    EXPECT_EQ(list.GetCount(), 1);
+    list.Reserve(20);
+    const CDDDefinitionList::Entry* first = &list.entries().front();
+    for (int i = 0; i < 20; ++i) list.Add(kVariable, i, -1);
+    EXPECT_EQ(&list.entries().front(), first);
+    ASSERT_EQ(list.GetCount(), 21);
+    EXPECT_EQ(list.entries()[0].definition, kMethod);
+    EXPECT_EQ(list.entries()[20].first, 19);
 }
 
 }  // namespace
