@@ -71,15 +71,11 @@ void WriteTable(MethodRun& run) {
 // write: the run is ending already), so that an aborted download never leaves the device
 // unlocked; then the abort goes on.
 template <typename Backup, typename Statements>
-void RestoringTheCodeOnAbort(const CAttributeCalculation& calc, MethodRun& run, Backup backup,
-                             Statements statements) {
-    try {
-        statements();
-    } catch (int) {
+void RestoringTheCodeOnAbort(MethodRun& run, Backup backup, Statements statements) {
+    run.OnAbort(statements, [&run, &backup] {
         run.PutIntValue(ID_parOperationCode, backup());
-        run.builtins()->SendWriteCommand(calc.Definition(ID_write_parOperationCode).getName());
-        throw;
-    }
+        run.SendWriteCommandUnchecked(ID_write_parOperationCode);
+    });
 }
 
 }  // namespace
@@ -101,14 +97,14 @@ int CAttributeCalculation::ExecuteMethod_WriteToDevicePreWriteActions(Calculatio
 int CAttributeCalculation::MethodBody_WriteToDevicePreWriteActions(CalculationContext context, CDDMethod* method,
                                                                    int methodArgument, bool ignoreAbort,
                                                                    IAttributeCalculationHost* host) {
-    return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [this](MethodRun& run) {
+    return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [](MethodRun& run) {
         run.SendReadCommand(ID_read_parOperationCode_DIAGNOSTIC);
         const int backup = run.GetIntValue(ID_parOperationCode_DIAGNOSTIC);
         // A locked device stays locked: the download must not unlock past the user's code.
         if (!GrantsWriteAccess([backup] { return backup; })) run.AbortMethod();
         run.PutIntValue(ID_parOperationCode_BACKUP, backup);
         run.PutIntValue(ID_parOperationCode, kAccessServiceCode);
-        RestoringTheCodeOnAbort(*this, run, [backup] { return backup; },
+        RestoringTheCodeOnAbort(run, [backup] { return backup; },
                                 [&run] { run.SendWriteCommand(ID_write_parOperationCode); });
         run.CommitValues();
         PutStatus(run, kIdle);
@@ -137,10 +133,10 @@ int CAttributeCalculation::ExecuteMethod_WriteToDevicePostWriteActions(Calculati
 int CAttributeCalculation::MethodBody_WriteToDevicePostWriteActions(CalculationContext context, CDDMethod* method,
                                                                     int methodArgument, bool ignoreAbort,
                                                                     IAttributeCalculationHost* host) {
-    return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [this](MethodRun& run) {
+    return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [](MethodRun& run) {
         PutStatus(run, kEntryPostDownload);
         if (CustomerUnitMode(run))
-            RestoringTheCodeOnAbort(*this, run, [&run] { return run.GetIntValue(ID_parOperationCode_BACKUP); },
+            RestoringTheCodeOnAbort(run, [&run] { return run.GetIntValue(ID_parOperationCode_BACKUP); },
                                     [&run] { WriteTable(run); });
         PutStatus(run, kPreActivate);
         PutStatus(run, kPostActivate);

@@ -24,9 +24,11 @@ inline bool CodeIsOneOf(const Conditions& c, std::initializer_list<int> codes) {
     return OneOf(c, ID_parOperationCode, codes);
 }
 
-// User parameters: the customer, service or debug-unlock code.
+// User parameters: a code that grants write access (customer, service, debug unlock).
 inline bool UserAccess(const Conditions& c) {
-    return CodeIsOneOf(c, {kAccessCustomerCode, kAccessServiceCode, kAccessDebugUnlockCode});
+    for (int k : kWriteAccessCodes)
+        if (c.Equal(ID_parOperationCode, k)) return true;
+    return false;
 }
 
 // Service parameters: the service or debug-unlock code.

@@ -63,6 +63,8 @@ void MethodRun::SendWriteCommand(std::int32_t command) {
     AbortCheck();
 }
 
+void MethodRun::SendWriteCommandUnchecked(std::int32_t command) { builtins_->SendWriteCommand(Name(command)); }
+
 void MethodRun::Acknowledge(const CStrPP& text, std::initializer_list<MethodLocal> locals) {
     SetLocals(locals);
     working_ = CDDCommonVariant(builtins_->Acknowledge(text, 0));

@@ -90,6 +90,21 @@ public:
     void CommitValues();
     [[noreturn]] void AbortMethod();
 
+    // ---- clean-up on the way out of an aborted run ----
+    // Runs `statements`; when they end by an abort (announced by the host or declared by
+    // AbortMethod), runs `cleanup` first and then lets the abort end the run.
+    template <typename Statements, typename Cleanup>
+    void OnAbort(Statements statements, Cleanup cleanup) {
+        try {
+            statements();
+        } catch (int) {
+            cleanup();
+            throw;
+        }
+    }
+    // A write command without the abort check: for clean-up while the run ends by an abort.
+    void SendWriteCommandUnchecked(std::int32_t command);
+
 private:
     // The identifier of item `id`, taken from its definition at the moment of the call.
     CStrPP Name(std::int32_t id) const { return calc_.Definition(id).getName(); }
