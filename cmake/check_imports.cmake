@@ -3,7 +3,10 @@
 # Windows itself provides (no runtime library of the compiler).
 cmake_minimum_required(VERSION 3.25)
 set(own VNXPBQ47StdLibCOM.dll VNX11_152D_0401.dll)
-set(system KERNEL32.dll msvcrt.dll ADVAPI32.dll)
+set(system KERNEL32.dll msvcrt.dll ADVAPI32.dll
+  # The resource tests read the module's resources as a host does: strings and pictures
+  # (USER32), the loaded bitmaps (GDI32) and the version block (VERSION).
+  USER32.dll GDI32.dll VERSION.dll)
 file(GLOB binaries ${DIRECTORY}/*.dll ${DIRECTORY}/*.exe)
 if(NOT binaries)
   message(FATAL_ERROR "no programs or libraries in ${DIRECTORY}")
