@@ -4,6 +4,7 @@
 
 #include "core/device_constants.h"
 #include "core/shared_helpers.h"
+#include "module/resource_ids.h"
 
 namespace {
 
@@ -17,12 +18,12 @@ constexpr const char* kValues[] = {""};
 int CModuleInformation::GetKindCode() { return 1; }
 int CModuleInformation::GetManufacturerId() { return kOwnManufacturerCode; }
 // There is no resource 101; the host gets the number all the same.
-int CModuleInformation::GetImageId() { return 101; }
-int CModuleInformation::GetLogoBitmapId() { return 103; }
+int CModuleInformation::GetImageId() { return DTM_IMAGE_ID; }
+int CModuleInformation::GetLogoBitmapId() { return DTM_LOGO_BITMAP_ID; }
 CStrPP CModuleInformation::GetManufacturerName() { return ManufacturerNameText; }
 int CModuleInformation::GetIdentNumber() { return 5420; }
-int CModuleInformation::GetIconId() { return 102; }
-int CModuleInformation::GetDeviceBitmapId() { return 104; }
+int CModuleInformation::GetIconId() { return DTM_ICON_ID; }
+int CModuleInformation::GetDeviceBitmapId() { return DTM_DEVICE_BITMAP_ID; }
 CStrPP CModuleInformation::GetDeviceName() { return DeviceNameText; }
 CStrPP CModuleInformation::GetDeviceCategory() { return DeviceCategoryText; }
 int CModuleInformation::GetTypeCode() { return 21; }
