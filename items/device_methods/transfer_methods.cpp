@@ -10,10 +10,9 @@
 #include "core/device_constants.h"
 #include "items/device_methods/method_rule.h"
 #include "items/kit/method.h"
+#include "items/linearisation/shared.h"
 
 namespace {
-
-constexpr int kTablePoints = 32;
 
 // Transfer states of StatusCallback_StdLin.
 constexpr std::int32_t kIdle = 0;
@@ -28,13 +27,9 @@ constexpr std::int32_t kExitPostDownload = 18;
 constexpr std::int32_t kPreActivate = 19;
 constexpr std::int32_t kPostActivate = 20;
 
-constexpr int kLinearisationManual = 240;
-
-// The commands of table point n: read and write alternate from the read of point 0 on.
-constexpr std::int32_t ReadTablePoint(int n) { return ID_read_LEInputLevelManual_1_0 + 2 * n; }
-constexpr std::int32_t WriteTablePoint(int n) { return ID_write_LEInputLevelManual_1_0 + 2 * n; }
-static_assert(ReadTablePoint(31) == ID_read_LEInputLevelManual_1_31);
-static_assert(WriteTablePoint(31) == ID_write_LEInputLevelManual_1_31);
+using linearisation::kLinearisationManual;
+using linearisation::ReadTablePoints;
+using linearisation::WriteTablePoints;
 
 // Level or ullage in the customer unit (modes 0 and 2), each comparison reading anew.
 bool CustomerUnitMode(MethodRun& run) {
@@ -56,11 +51,7 @@ void WriteTable(MethodRun& run) {
     run.AssignVariable(ID_parCustomerUnit, ID_parLocalCustomerUnit_StdLin);
     run.CommitValues();
     run.SendWriteCommand(ID_write_parCustomerUnitPA);
-    for (int n = 0; n < kTablePoints; ++n) {
-        run.SendWriteCommand(WriteTablePoint(n));
-        run.PutIntValue(ID_ProgressCallback_StdLin, n);
-        run.CommitValues();
-    }
+    WriteTablePoints(run);
     run.PutIntValue(ID_parLinearisation, savedLinearisation);
     run.CommitValues();
     run.SendWriteCommand(ID_write_parLinearisation);
@@ -212,11 +203,7 @@ int CAttributeCalculation::MethodBody_ReadFromDevicePostReadActions(CalculationC
                                                                     IAttributeCalculationHost* host) {
     return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [](MethodRun& run) {
         if (CustomerUnitMode(run)) {
-            for (int n = 0; n < kTablePoints; ++n) {
-                run.SendReadCommand(ReadTablePoint(n));
-                run.PutLongValue(ID_ProgressCallback_StdLin, n);
-                run.CommitValues();
-            }
+            ReadTablePoints(run);
         }
         run.PutLongValue(ID_ProgressCallback_StdLin, 0);
         run.CommitValues();

@@ -6,9 +6,9 @@
 #include "items/kit/method.h"
 #include "items/linearisation/shared.h"
 
-using linearisation::kPointCount;
-using linearisation::ReadPointCommand;
-using linearisation::WritePointCommand;
+using linearisation::kLinearisationManual;
+using linearisation::ReadTablePoints;
+using linearisation::WriteTablePoints;
 
 namespace {
 
@@ -22,9 +22,8 @@ constexpr int kStatusPreActivate = 19;
 constexpr int kStatusPostActivate = 20;
 constexpr int kStatusInvalid = 21;
 
-// Values of the linearisation mode.
+// Values of the linearisation mode (besides the manual one).
 constexpr int kLinearisationTableOn = 1;
-constexpr int kLinearisationManual = 240;
 constexpr int kLinearisationClearTable = 242;
 
 // The counter plus one; at the top of the long range it wraps rather than overflowing.
@@ -95,11 +94,7 @@ int CAttributeCalculation::MethodBody_ReadTableFromDevice_StdLin(CalculationCont
         run.AddAbortMethod(ID_abort_ReadTableFromDevice_StdLin);
         run.SendReadCommand(ID_read_parCustomerUnitPA);
         run.CommitValues();
-        for (int n = 0; n < kPointCount; ++n) {
-            run.SendReadCommand(ReadPointCommand(n));
-            run.PutLongValue(ID_ProgressCallback_StdLin, n);
-            run.CommitValues();
-        }
+        ReadTablePoints(run);
         run.PutLongValue(ID_StatusCallback_StdLin, kStatusExitReadTable);
         run.PutLongValue(ID_ProgressCallback_StdLin, 0);
         run.CommitValues();
@@ -179,11 +174,7 @@ int CAttributeCalculation::MethodBody_WriteTableToDevice_StdLin(CalculationConte
         run.AssignVariable(ID_parCustomerUnit, ID_parCustomerUnit_BUFFER);
         run.CommitValues();
         run.SendWriteCommand(ID_write_parCustomerUnitPA);
-        for (int n = 0; n < kPointCount; ++n) {
-            run.SendWriteCommand(WritePointCommand(n));
-            run.PutIntValue(ID_ProgressCallback_StdLin, n);
-            run.CommitValues();
-        }
+        WriteTablePoints(run);
 
         run.PutLongValue(ID_StatusCallback_StdLin, kStatusPreActivate);
         run.CommitValues();
