@@ -29,7 +29,7 @@ constexpr std::int32_t kPostActivate = 20;
 
 using linearisation::kLinearisationManual;
 using linearisation::ReadTablePoints;
-using linearisation::WriteTablePoints;
+using linearisation::WriteUnitAndTablePoints;
 
 // Level or ullage in the customer unit (modes 0 and 2), each comparison reading anew.
 bool CustomerUnitMode(MethodRun& run) {
@@ -48,10 +48,7 @@ void WriteTable(MethodRun& run) {
     run.PutIntValue(ID_parLinearisation, kLinearisationManual);
     run.CommitValues();
     run.SendWriteCommand(ID_write_parLinearisation);
-    run.AssignVariable(ID_parCustomerUnit, ID_parLocalCustomerUnit_StdLin);
-    run.CommitValues();
-    run.SendWriteCommand(ID_write_parCustomerUnitPA);
-    WriteTablePoints(run);
+    WriteUnitAndTablePoints(run, ID_parLocalCustomerUnit_StdLin);
     run.PutIntValue(ID_parLinearisation, savedLinearisation);
     run.CommitValues();
     run.SendWriteCommand(ID_write_parLinearisation);

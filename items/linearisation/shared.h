@@ -35,8 +35,12 @@ inline void ReadTablePoints(MethodRun& run) {
     }
 }
 
-// The table written point by point, each point's index then reported as progress (an int).
-inline void WriteTablePoints(MethodRun& run) {
+// The table written: the customer unit taken from `unitSource` and sent, then the points
+// one by one, each point's index then reported as progress (an int).
+inline void WriteUnitAndTablePoints(MethodRun& run, std::int32_t unitSource) {
+    run.AssignVariable(ID_parCustomerUnit, unitSource);
+    run.CommitValues();
+    run.SendWriteCommand(ID_write_parCustomerUnitPA);
     for (int n = 0; n < kPointCount; ++n) {
         run.SendWriteCommand(WritePointCommand(n));
         run.PutIntValue(ID_ProgressCallback_StdLin, n);

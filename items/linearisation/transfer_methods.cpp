@@ -8,7 +8,7 @@
 
 using linearisation::kLinearisationManual;
 using linearisation::ReadTablePoints;
-using linearisation::WriteTablePoints;
+using linearisation::WriteUnitAndTablePoints;
 
 namespace {
 
@@ -171,10 +171,7 @@ int CAttributeCalculation::MethodBody_WriteTableToDevice_StdLin(CalculationConte
             run.AbortMethod();
         }
 
-        run.AssignVariable(ID_parCustomerUnit, ID_parCustomerUnit_BUFFER);
-        run.CommitValues();
-        run.SendWriteCommand(ID_write_parCustomerUnitPA);
-        WriteTablePoints(run);
+        WriteUnitAndTablePoints(run, ID_parCustomerUnit_BUFFER);
 
         run.PutLongValue(ID_StatusCallback_StdLin, kStatusPreActivate);
         run.CommitValues();
