@@ -44,11 +44,12 @@ void Reserve(std::vector<Entry>& entries, int count) {
     if (wanted > entries.capacity()) entries.reserve(std::max(wanted, 2 * entries.capacity()));
 }
 
-// Appends an entry. A full set grows to room for at least four entries, else to twice its
-// size, so that the short sets of a description are allocated once.
+// Appends an entry. An empty set starts with room for four entries, so that the short sets
+// of a description are allocated once; a full set then grows as push_back grows it, to
+// twice its size, which also copies a value that is an entry of the same set safely.
 template <typename Entry, typename Value>
 void Append(std::vector<Entry>& entries, Value&& value) {
-    if (entries.size() == entries.capacity()) entries.reserve(std::max<std::size_t>(4, 2 * entries.size()));
+    if (entries.capacity() == 0) entries.reserve(4);
     entries.push_back(std::forward<Value>(value));
 }
 

@@ -445,4 +445,113 @@ TEST(Ownership, ReserveMakesRoomAndKeepsTheEntries) {
     EXPECT_EQ(list.entries()[20].first, 19);
 }
 
+
+// A text per entry, longer than any short-string buffer, so that a copy from freed or
+// moved-from storage shows.
+CStrPP EntryText(int i) {
+    std::string text = "entry ";
+    text += std::to_string(i);
+    text += " of a set, with a text longer than a short-string buffer";
+    return CStrPP(text.c_str());
+}
+
+CDDDefinition EntryDefinition(int i) { return CDDDefinition(i + 1, EntryText(i), DD_KIND_VARIABLE); }
+
+// One kind of set: filled with `held` entries, then given its own first entry again, for
+// every count up to 8, so also when it is full and grows on that add. The new entry is a
+// copy of the first as it was.
+template <typename Set, typename Fill, typename AddFirst, typename Key>
+void ExpectAddsItsOwnEntry(const char* name, Fill fill, AddFirst addFirst, Key key) {
+    SCOPED_TRACE(name);
+    for (int held = 1; held <= 8; ++held) {
+        SCOPED_TRACE(held);
+        Set set;
+        for (int i = 0; i < held; ++i) fill(set, i);
+        addFirst(set);
+        EXPECT_EQ(key(set, 0), EntryText(0).str());
+        EXPECT_EQ(key(set, held), EntryText(0).str());
+    }
+}
+
+TEST(Ownership, AddingAnEntryOfTheSetItselfCopiesIt) {
+    ExpectAddsItsOwnEntry<CDDDefinitionSet>(
+        "definition set", [](CDDDefinitionSet& s, int i) { s.Insert(EntryDefinition(i)); },
+        [](CDDDefinitionSet& s) { s.Insert(s.items()[0]); },
+        [](const CDDDefinitionSet& s, int k) { return s.items()[k].name().str(); });
+    ExpectAddsItsOwnEntry<CDDDefinitionList>(
+        "definition list", [](CDDDefinitionList& s, int i) { s.Add(EntryDefinition(i), i, -1); },
+        [](CDDDefinitionList& s) { s.Add(s.entries()[0].definition, s.entries()[0].first, -1); },
+        [](const CDDDefinitionList& s, int k) { return s.entries()[k].definition.name().str(); });
+    ExpectAddsItsOwnEntry<CDDEnumeratorSet>(
+        "enumerators",
+        [](CDDEnumeratorSet& s, int i) {
+            CDDEnumerator entry;
+            entry.putValue(i);
+            entry.putDescription(EntryText(i));
+            s.Add(entry);
+        },
+        [](CDDEnumeratorSet& s) { s.Add(s.entries()[0]); },
+        [](const CDDEnumeratorSet& s, int k) { return s.entries()[k].getDescription().str(); });
+    ExpectAddsItsOwnEntry<CDDBitEnumeratorSet>(
+        "bit enumerators",
+        [](CDDBitEnumeratorSet& s, int i) {
+            CDDBitEnumerator entry(1 << i);
+            entry.putDescription(EntryText(i));
+            s.Add(entry);
+        },
+        [](CDDBitEnumeratorSet& s) { s.Add(s.entries()[0]); },
+        [](const CDDBitEnumeratorSet& s, int k) { return s.entries()[k].getDescription().str(); });
+    ExpectAddsItsOwnEntry<CDDDedicatedValueSet>(
+        "dedicated values",
+        [](CDDDedicatedValueSet& s, int i) {
+            CDDDedicatedValue entry{CDDCommonVariant(i)};
+            entry.putDescription(EntryText(i));
+            s.Add(entry);
+        },
+        [](CDDDedicatedValueSet& s) { s.Add(s.entries()[0]); },
+        [](const CDDDedicatedValueSet& s, int k) { return s.entries()[k].getDescription().str(); });
+    ExpectAddsItsOwnEntry<CDDMenuItemList>(
+        "menu items", [](CDDMenuItemList& s, int i) { s.Add(CDDMenuItem(EntryDefinition(i)), -1, -1); },
+        [](CDDMenuItemList& s) { s.Add(s.items()[0], -1, -1); },
+        [](const CDDMenuItemList& s, int k) { return s.items()[k].getDefinition().name().str(); });
+    ExpectAddsItsOwnEntry<CDDMemberSet>(
+        "members", [](CDDMemberSet& s, int i) { s.Add(CDDMember(EntryText(i))); },
+        [](CDDMemberSet& s) { s.Add(s.members()[0]); },
+        [](const CDDMemberSet& s, int k) { return s.members()[k].getName().str(); });
+    ExpectAddsItsOwnEntry<CDDElementSet>(
+        "elements",
+        [](CDDElementSet& s, int i) {
+            CDDElement element;
+            element.putValue(i);
+            element.putDescription(EntryText(i));
+            s.Add(i, element);
+        },
+        [](CDDElementSet& s) { s.Add(s.entries()[0].index, s.entries()[0].element); },
+        [](const CDDElementSet& s, int k) { return s.entries()[k].element.getDescription().str(); });
+    ExpectAddsItsOwnEntry<CDDDataItemList>(
+        "data items",
+        [](CDDDataItemList& s, int i) {
+            CDDDataItem item;
+            item.getReference()->putDefinition(EntryDefinition(i));
+            s.Add(item, -1, -1);
+        },
+        [](CDDDataItemList& s) { s.Add(s.items()[0], -1, -1); },
+        [](const CDDDataItemList& s, int k) { return s.items()[k].reference().getDefinition().name().str(); });
+    ExpectAddsItsOwnEntry<CDDTransactionSet>(
+        "transactions",
+        [](CDDTransactionSet& s, int i) {
+            CDDTransaction transaction(i);
+            transaction.setRequest(new CDDDataItemList);
+            CDDDataItem item;
+            item.getReference()->putDefinition(EntryDefinition(i));
+            transaction.getRequest()->Add(item, -1, -1);
+            s.Insert(transaction);
+        },
+        [](CDDTransactionSet& s) { s.Insert(s.transactions()[0]); },
+        [](const CDDTransactionSet& s, int k) {
+            const CDDDataItemList* request = s.transactions()[k].request();
+            return request ? request->items().at(0).reference().getDefinition().name().str() : std::string();
+        });
+}
+
 }  // namespace
