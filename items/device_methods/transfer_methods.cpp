@@ -80,17 +80,19 @@ int CAttributeCalculation::ExecuteMethod_WriteToDevicePreWriteActions(Calculatio
     return MethodBody_WriteToDevicePreWriteActions(context, method, methodArgument, ignoreAbort, host());
 }
 
-// Reads the device's code and refuses a device that it leaves without write access; else
-// backs the code up, unlocks the device with the service code and announces the download.
+// Reads the device's code and backs it up; refuses a device that the code leaves without
+// write access, else unlocks the device with the service code and announces the download.
 int CAttributeCalculation::MethodBody_WriteToDevicePreWriteActions(CalculationContext context, CDDMethod* method,
                                                                    int methodArgument, bool ignoreAbort,
                                                                    IAttributeCalculationHost* host) {
     return RunMethod(*this, context, method, methodArgument, ignoreAbort, host, [](MethodRun& run) {
         run.SendReadCommand(ID_read_parOperationCode_DIAGNOSTIC);
         const int backup = run.GetIntValue(ID_parOperationCode_DIAGNOSTIC);
+        // The backup holds the device's own code before anything can end the run, so that a
+        // post-write action run after a refusal writes back that code, not an older one.
+        run.PutIntValue(ID_parOperationCode_BACKUP, backup);
         // A locked device stays locked: the download must not unlock past the user's code.
         if (!GrantsWriteAccess([backup] { return backup; })) run.AbortMethod();
-        run.PutIntValue(ID_parOperationCode_BACKUP, backup);
         run.PutIntValue(ID_parOperationCode, kAccessServiceCode);
         RestoringTheCodeOnAbort(run, [backup] { return backup; },
                                 [&run] { run.SendWriteCommand(ID_write_parOperationCode); });

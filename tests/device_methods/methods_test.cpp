@@ -154,13 +154,20 @@ TEST_F(Download, PreWriteUnlocksOnlyADeviceWhoseCodeGrantsWriteAccess) {
         host.script().initialResult = 3;
         Lines expected = kReadDeviceCode;
         if (!c.unlocks) {
-            // Refused before anything is written: no backup, no service code, no state.
+            // Refused once the device's code is backed up: no service code, no state.
             EXPECT_EQ(Execute(ID_WriteToDevicePreWriteActions), -2);
-            Append(expected, {"AbortMethod", "SetResult -2"});
+            Append(expected, {"PutIntValue \"parOperationCode_BACKUP\" " + std::to_string(c.code), "AbortMethod",
+                              "SetResult -2"});
             EXPECT_EQ(Calls(), expected);
             EXPECT_EQ(device.code, c.code);
-            EXPECT_EQ(HostValue(ID_parOperationCode_BACKUP), 7);
+            EXPECT_EQ(HostValue(ID_parOperationCode_BACKUP), c.code);
             EXPECT_EQ(HostValue(ID_StatusCallback_StdLin), 8);
+
+            // A host that runs the post-write action all the same writes back the device's
+            // own code, not what an earlier download left in the backup.
+            Set(ID_parLevelUllageMode, 1);
+            EXPECT_EQ(Execute(ID_WriteToDevicePostWriteActions), 3);
+            EXPECT_EQ(device.code, c.code);
             continue;
         }
         EXPECT_EQ(Execute(ID_WriteToDevicePreWriteActions), 3);
