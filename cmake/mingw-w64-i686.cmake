@@ -1,26 +1,7 @@
-# Cross-compilation for 32-bit Windows with mingw-w64 (Debian: g++-mingw-w64-i686, the
-# posix thread model). The programs and the tests run under Wine.
-set(CMAKE_SYSTEM_NAME Windows)
+# Cross-compilation for 32-bit Windows, the module's real platform (Debian:
+# g++-mingw-w64-i686). The programs and the tests run under Wine's 32-bit loader, which
+# /usr/bin/wine picks; it needs a kernel that runs 32-bit programs.
 set(CMAKE_SYSTEM_PROCESSOR i686)
-
 set(DTM_MINGW_TRIPLET i686-w64-mingw32)
-set(CMAKE_C_COMPILER ${DTM_MINGW_TRIPLET}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${DTM_MINGW_TRIPLET}-g++-posix)
-set(CMAKE_RC_COMPILER ${DTM_MINGW_TRIPLET}-windres)
-
-# Libraries and headers of the target only; programs of the build machine.
-set(CMAKE_FIND_ROOT_PATH /usr/${DTM_MINGW_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# The GCC runtime (libgcc, libstdc++, winpthread) is linked into every program and library,
-# so that no runtime library of the compiler has to stand beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
-
-# add_test and the test runs start the programs under Wine.
 find_program(DTM_WINE wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${DTM_WINE})
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

@@ -33,11 +33,22 @@ constexpr const char* kParentKey = "SOFTWARE\\Varnexon\\PB\\DTMs\\Q47";
 constexpr const char* kDeviceKey = "SOFTWARE\\Varnexon\\PB\\DTMs\\Q47\\Echovane M / KLT4x / PA / V4.xx";
 constexpr std::int32_t kAccessDenied = static_cast<std::int32_t>(0x80070005u);
 
+// The image of this build's width: PE32 for i386, PE32+ for x86-64.
+#if defined(_WIN64)
+constexpr WORD kMachine = IMAGE_FILE_MACHINE_AMD64;
+constexpr WORD kOptionalHeaderMagic = IMAGE_NT_OPTIONAL_HDR64_MAGIC;
+#else
+constexpr WORD kMachine = IMAGE_FILE_MACHINE_I386;
+constexpr WORD kOptionalHeaderMagic = IMAGE_NT_OPTIONAL_HDR32_MAGIC;
+#endif
+
 // The export table of a loaded module as its image holds it: each name with its ordinal.
 Exports ExportTable(const void* base) {
     const auto* image = static_cast<const unsigned char*>(base);
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image);
-    const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS32*>(image + dos->e_lfanew);
+    const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(image + dos->e_lfanew);
+    EXPECT_EQ(headers->FileHeader.Machine, kMachine);
+    EXPECT_EQ(headers->OptionalHeader.Magic, kOptionalHeaderMagic);
     const IMAGE_DATA_DIRECTORY& entry = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
     const auto* directory = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(image + entry.VirtualAddress);
     const auto* names = reinterpret_cast<const DWORD*>(image + directory->AddressOfNames);
@@ -48,7 +59,6 @@ Exports ExportTable(const void* base) {
                              static_cast<int>(directory->Base + ordinals[i]));
     }
     EXPECT_EQ(directory->NumberOfFunctions, exports.size()) << "exports without a name";
-    EXPECT_EQ(headers->FileHeader.Machine, IMAGE_FILE_MACHINE_I386);
     return exports;
 }
 
