@@ -7,10 +7,14 @@
 // environment variable DTM_REGISTRY_FILE, read when a connection is made; without it,
 // kDefaultRegistryFile. Every change rewrites the file atomically (a new file beside it,
 // synced, then renamed over it) under an exclusive lock on its directory, so concurrent
-// writers lose nothing and a crash leaves the old or the new contents. The location may be
-// a symbolic link: its target is read and replaced in the target's own directory, the link
-// stays. Anything there but a regular file of at most 16 MiB (a device, a FIFO, a
-// directory) is refused with ERROR_BADDB and left as it is.
+// writers lose nothing and a crash leaves the old or the new contents; the file keeps its
+// mode, owner and group. The location may be a symbolic link: its target is read and
+// replaced in the target's own directory, the link stays. A link in a sticky, world-writable
+// directory is followed only when the effective user or the directory's owner owns it;
+// others are refused with ERROR_ACCESS_DENIED. Missing directories are created only along
+// the location as written. Anything there but a regular file of at most 16 MiB (a device, a
+// FIFO, a directory, a loop of links, a link into a missing directory) is refused with
+// ERROR_BADDB and left as it is.
 //
 // On both, key names are opaque bytes; only "\" separates key levels, so a name with blanks
 // and slashes is one key. Value data is kept exactly as given, byte for byte.

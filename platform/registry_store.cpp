@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace platform::registry_store {
 
@@ -21,6 +22,8 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr std::size_t kMaxStoreSize = std::size_t{16} << 20;
 // Symbolic links followed from the store's name to its file, at most.
 constexpr int kMaxLinks = 40;
+// A store written for the first time.
+constexpr mode_t kNewStoreMode = 0644;
 
 std::int32_t FromErrno(int error) {
     switch (error) {
@@ -28,6 +31,8 @@ std::int32_t FromErrno(int error) {
     case EPERM:
     case EROFS:
         return ERROR_ACCESS_DENIED;
+    case ELOOP:  // a loop of links anywhere on the way
+        return ERROR_BADDB;
     case ENOMEM:
         return ERROR_NOT_ENOUGH_MEMORY;
     default:
@@ -255,21 +260,30 @@ bool Parse(std::string_view text, Store& store) {
     return true;
 }
 
+// Creates the missing directories of a resolved path; whatever stands on the way must be a
+// directory itself, not a link to one.
 std::int32_t MakeDirectories(const std::string& directory) {
     struct stat info {};
-    if (stat(directory.c_str(), &info) == 0) return S_ISDIR(info.st_mode) ? ERROR_SUCCESS : ERROR_REGISTRY_IO_FAILED;
-    if (errno != ENOENT) return FromErrno(errno);
-    const std::string parent = DirectoryOf(directory);
-    if (parent != directory) {
-        const std::int32_t result = MakeDirectories(parent);
-        if (result != ERROR_SUCCESS) return result;
+    if (lstat(directory.c_str(), &info) != 0) {
+        if (errno != ENOENT) return FromErrno(errno);
+        const std::string parent = DirectoryOf(directory);
+        if (parent != directory) {
+            const std::int32_t result = MakeDirectories(parent);
+            if (result != ERROR_SUCCESS) return result;
+        }
+        if (mkdir(directory.c_str(), 0755) == 0) return ERROR_SUCCESS;
+        if (errno != EEXIST || lstat(directory.c_str(), &info) != 0) return FromErrno(errno);
     }
-    if (mkdir(directory.c_str(), 0755) != 0 && errno != EEXIST) return FromErrno(errno);
-    return ERROR_SUCCESS;
+    return S_ISDIR(info.st_mode) ? ERROR_SUCCESS : ERROR_REGISTRY_IO_FAILED;
 }
 
-// A new file beside the store, written and synced, then renamed over the store.
+// A new file beside the store, written and synced, then renamed over the store. It takes
+// the store's owner and group (as far as the process may give them) and then its permission
+// bits, both before the contents go in, so it is at no time more readable than the store.
 std::int32_t WriteAtomically(const std::string& file, int directory, const std::string& text) {
+    struct stat old {};
+    const bool exists = lstat(file.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) return FromErrno(errno);
     std::string temporary = file + ".XXXXXX";
     Descriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) return FromErrno(errno);
@@ -277,6 +291,12 @@ std::int32_t WriteAtomically(const std::string& file, int directory, const std::
         unlink(temporary.c_str());
         return FromErrno(error);
     };
+    if (exists && fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+        // Without the right to give the file away, the group may still be the store's.
+        if (errno != EPERM) return fail(errno);
+        if (fchown(fd.get(), static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM) return fail(errno);
+    }
+    if (fchmod(fd.get(), exists ? old.st_mode & 0777 : kNewStoreMode) != 0) return fail(errno);
     for (std::size_t written = 0; written < text.size();) {
         const ssize_t count = write(fd.get(), text.data() + written, text.size() - written);
         if (count < 0) {
@@ -285,7 +305,7 @@ std::int32_t WriteAtomically(const std::string& file, int directory, const std::
         }
         written += static_cast<std::size_t>(count);
     }
-    if (fchmod(fd.get(), 0644) != 0 || fsync(fd.get()) != 0) return fail(errno);
+    if (fsync(fd.get()) != 0) return fail(errno);
     if (close(fd.release()) != 0) return fail(errno);
     if (rename(temporary.c_str(), file.c_str()) != 0) return fail(errno);
     // Makes the rename durable; the new contents are in place either way.
@@ -293,33 +313,109 @@ std::int32_t WriteAtomically(const std::string& file, int directory, const std::
     return ERROR_SUCCESS;
 }
 
-// The file that `file` names: symbolic links are followed to their final target, which need
-// not exist yet (the store is then new). Anything that is neither a regular file nor
-// missing is not a store: a device, a FIFO, a socket, a directory, a chain of links too long.
-std::int32_t ResolveStoreFile(const std::string& file, std::string& target) {
-    target = file;
-    for (int links = 0;; ++links) {
-        struct stat info {};
-        if (lstat(target.c_str(), &info) != 0) return errno == ENOENT ? ERROR_SUCCESS : FromErrno(errno);
-        if (S_ISREG(info.st_mode)) return ERROR_SUCCESS;
-        if (!S_ISLNK(info.st_mode) || links == kMaxLinks) return ERROR_BADDB;
-        std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
-        const ssize_t length = readlink(target.c_str(), link.data(), link.size());
-        if (length < 0) return FromErrno(errno);
-        if (static_cast<std::size_t>(length) == link.size()) return ERROR_REGISTRY_IO_FAILED;  // changed meanwhile
-        link.resize(static_cast<std::size_t>(length));
-        target = link.front() == '/' ? link : DirectoryOf(target) + '/' + link;
+// Whether the last name of `path` is one of a folder: none (a trailing "/"), "." or "..".
+bool NamesFolder(std::string_view path) {
+    const auto slash = path.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return last.empty() || last == "." || last == "..";
+}
+
+// One name on the way to the store, and whether the location as written holds it (or the
+// text of a link followed).
+struct Step {
+    std::string name;
+    bool written;
+};
+
+// Puts the names of `path` on `steps` so that its first name is taken next.
+void PushNames(std::vector<Step>& steps, std::string_view path, bool written) {
+    for (std::size_t end = path.size(); end > 0;) {
+        const auto slash = path.rfind('/', end - 1);
+        const std::size_t begin = slash == std::string_view::npos ? 0 : slash + 1;
+        const std::string_view name = path.substr(begin, end - begin);
+        if (!name.empty() && name != ".") steps.push_back({std::string(name), written});
+        if (slash == std::string_view::npos) break;
+        end = slash;
     }
+}
+
+// The kernel's rule for links in shared folders (fs.protected_symlinks), kept whatever the
+// machine's setting: a link in a sticky, world-writable folder is followed only when the
+// effective user or the folder's owner owns it, so a link another user planted in /tmp
+// cannot steer a privileged writer.
+std::int32_t MayFollow(const std::string& folder, const struct stat& link) {
+    struct stat info {};
+    if (stat(folder.c_str(), &info) != 0) return FromErrno(errno);
+    const bool shared = (info.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    if (!shared || link.st_uid == geteuid() || link.st_uid == info.st_uid) return ERROR_SUCCESS;
+    return ERROR_ACCESS_DENIED;
+}
+
+// The file that `file` names, as a path without links: resolved name by name, each link
+// followed (a relative one against its own folder) under MayFollow, at most kMaxLinks of
+// them. The file need not exist (the store is then new); folders missing on the way are
+// accepted only where the location as written names them, for they will be created, never
+// where a link's text does. Anything that is neither a regular file nor missing is not a
+// store: a device, a FIFO, a socket, a folder or a name of one, a loop of links.
+std::int32_t ResolveStoreFile(const std::string& file, std::string& target) {
+    if (NamesFolder(file)) return ERROR_BADDB;
+    std::string folder = "/";  // resolved so far, ending in "/"
+    if (file.front() != '/') {
+        std::error_code error;
+        folder = std::filesystem::current_path(error).string();
+        if (error) return FromErrno(error.value());
+        if (!folder.ends_with('/')) folder += '/';
+    }
+    std::vector<Step> steps;
+    PushNames(steps, file, true);
+    for (int links = 0; !steps.empty();) {
+        const Step step = std::move(steps.back());
+        steps.pop_back();
+        if (step.name == "..") {
+            if (folder != "/") folder.erase(folder.rfind('/', folder.size() - 2) + 1);
+            continue;
+        }
+        target = folder + step.name;
+        struct stat info {};
+        if (lstat(target.c_str(), &info) != 0) {
+            if (errno != ENOENT) return FromErrno(errno);
+            if (steps.empty()) return ERROR_SUCCESS;
+            // A missing folder; every name after it is the location's own (a link's names
+            // come first), and names one more folder or the file.
+            if (!step.written) return ERROR_BADDB;
+            for (auto next = steps.rbegin(); next != steps.rend(); ++next) {
+                if (next->name == "..") return ERROR_BADDB;
+                target += '/';
+                target += next->name;
+            }
+            return ERROR_SUCCESS;
+        }
+        if (S_ISLNK(info.st_mode)) {
+            if (++links > kMaxLinks) return ERROR_BADDB;
+            const std::int32_t allowed = MayFollow(folder, info);
+            if (allowed != ERROR_SUCCESS) return allowed;
+            std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+            const ssize_t length = readlink(target.c_str(), link.data(), link.size());
+            if (length < 0) return FromErrno(errno);
+            if (static_cast<std::size_t>(length) == link.size()) return ERROR_REGISTRY_IO_FAILED;  // changed meanwhile
+            link.resize(static_cast<std::size_t>(length));
+            if (link.empty() || (steps.empty() && NamesFolder(link))) return ERROR_BADDB;
+            if (link.front() == '/') folder.erase(1);  // from the root
+            PushNames(steps, link, false);
+            continue;
+        }
+        if (steps.empty()) return S_ISREG(info.st_mode) ? ERROR_SUCCESS : ERROR_BADDB;
+        if (!S_ISDIR(info.st_mode)) return FromErrno(ENOTDIR);
+        folder = target + '/';
+    }
+    return ERROR_BADDB;  // ends in a folder
 }
 
 // Reads a resolved store file: opened without blocking and without following a link, and
 // read only while it is a regular file within the size bound.
 std::int32_t ReadStoreFile(const std::string& target, std::string& text) {
     Descriptor fd(open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-    if (fd.get() < 0) {
-        if (errno == ENOENT) return ERROR_SUCCESS;
-        return errno == ELOOP ? ERROR_BADDB : FromErrno(errno);
-    }
+    if (fd.get() < 0) return errno == ENOENT ? ERROR_SUCCESS : FromErrno(errno);
     struct stat info {};
     if (fstat(fd.get(), &info) != 0) return FromErrno(errno);
     if (!S_ISREG(info.st_mode) || static_cast<std::uint64_t>(info.st_size) > kMaxStoreSize) return ERROR_BADDB;
@@ -422,7 +518,7 @@ std::int32_t Modify(const std::string& file, const Change& change) {
     const std::string directory = DirectoryOf(target);
     result = MakeDirectories(directory);
     if (result != ERROR_SUCCESS) return result;
-    Descriptor lock(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor lock(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (lock.get() < 0) return FromErrno(errno);
     while (flock(lock.get(), LOCK_EX) != 0) {
         if (errno != EINTR) return FromErrno(errno);

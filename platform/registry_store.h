@@ -27,9 +27,12 @@ bool HasSubKeys(const Store& store, const std::string& path);
 // Sets a value in place, or appends it when the key has no value of that name.
 void PutValue(std::vector<RegistryValue>& values, const RegistryValue& value);
 
-// Reads the store; a missing file is an empty store. The name may be a symbolic link, which
-// is followed to its target. Only a regular file of at most 16 MiB is read, opened without
-// blocking; anything else at that name answers ERROR_BADDB and is neither read nor replaced.
+// Reads the store; a missing file is an empty store. The name may be a symbolic link, or pass
+// through links, which are followed; a link in a sticky, world-writable directory only when
+// the effective user or the directory's owner owns it (otherwise ERROR_ACCESS_DENIED). Only
+// a regular file of at most 16 MiB is read, opened without blocking; anything else at that
+// name answers ERROR_BADDB and is neither read nor replaced, as does a name of a directory,
+// a loop of links or a link into a directory that does not exist.
 std::int32_t Load(const std::string& file, Store& store);
 
 // Whether the process may write the store: it may create files in the file's directory
@@ -37,8 +40,9 @@ std::int32_t Load(const std::string& file, Store& store);
 std::int32_t CheckWritable(const std::string& file);
 
 // Runs `change` on the store. When it answers success and reports a change, the store's
-// directory is created if needed and locked, `change` runs again on the contents as they
-// are then, and the result replaces the file atomically.
+// directory is created if needed (only directories the name itself gives, never ones of a
+// link's target) and locked, `change` runs again on the contents as they are then, and the
+// result replaces the file atomically, with the file's mode, owner and group (new: 0644).
 using Change = std::function<std::int32_t(Store& store, bool& changed)>;
 std::int32_t Modify(const std::string& file, const Change& change);
 
