@@ -17,11 +17,17 @@
 
 #include "host/dtmhost/commands.h"
 #include "host/dtmhost/errors.h"
+#include "host/dtmhost/module_library.h"
 
 namespace {
 
 constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
+#if defined(_WIN32)
+constexpr const char* kModuleHelp = "The module to load (by default the one in this program's folder)";
+#else
+constexpr const char* kModuleHelp = "The module to load";
+#endif
 
 // Takes one VAR=VALUE per occurrence, so that positional items may follow.
 CLI::Option* AddAssignments(CLI::App* app, const char* name, std::vector<std::string>& into, const char* what) {
@@ -37,7 +43,8 @@ int Main(int argc, char** argv) {
     app.require_subcommand(0, 1);
     app.fallthrough();
     std::string module = DTMHOST_DEFAULT_MODULE;
-    app.add_option("--module", module, "The module to load")->capture_default_str()->type_name("PATH");
+    [[maybe_unused]] auto* moduleOption =
+        app.add_option("--module", module, kModuleHelp)->capture_default_str()->type_name("PATH");
 
     auto* info = app.add_subcommand("info", "Every answer of the information object and the data-category table");
 
@@ -98,6 +105,10 @@ int Main(int argc, char** argv) {
     std::ostringstream out;
     bool succeeded = true;
     try {
+#if defined(_WIN32)
+        // By its full path, never a file of that name from the working folder or PATH.
+        if (moduleOption->count() == 0) module = dtmhost::BesideProgram(module);
+#endif
         if (info->parsed()) {
             dtmhost::Info(module, out);
         } else if (items->parsed()) {

@@ -8,7 +8,8 @@ namespace dtmhost {
 
 class ModuleLibrary {
 public:
-    // Throws HostError with the loader's message when the library does not load.
+    // Throws HostError with the loader's message when the library does not load. On
+    // Windows a relative path is first made absolute against the working folder.
     explicit ModuleLibrary(const std::string& path);
     ~ModuleLibrary();
     ModuleLibrary(const ModuleLibrary&) = delete;
@@ -27,5 +28,10 @@ private:
     std::string path_;
     void* handle_;
 };
+
+#if defined(_WIN32)
+// The full path of the file of that name in the running program's own folder.
+std::string BesideProgram(const std::string& name);
+#endif
 
 }  // namespace dtmhost

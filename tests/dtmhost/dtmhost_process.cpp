@@ -78,7 +78,13 @@ std::string Contents(HANDLE file) {
 }  // namespace
 
 ProcessResult RunDtmhost(const std::vector<std::string>& args) {
-    const std::wstring program = Wide(test_support::BuiltFile(DTMHOST_PROGRAM));
+    return RunProgram(test_support::BuiltFile(DTMHOST_PROGRAM), args, {});
+}
+
+ProcessResult RunProgram(const std::string& programFile, const std::vector<std::string>& args,
+                         const std::string& workingDirectory) {
+    const std::wstring program = Wide(programFile);
+    const std::wstring directory = Wide(workingDirectory);
     std::wstring commandLine = Quoted(program);
     for (const auto& argument : args) commandLine += L' ' + Quoted(Wide(argument));
 
@@ -96,8 +102,8 @@ ProcessResult RunDtmhost(const std::vector<std::string>& args) {
     startup.hStdError = error;
     PROCESS_INFORMATION process{};
     if (input == INVALID_HANDLE_VALUE || output == INVALID_HANDLE_VALUE || error == INVALID_HANDLE_VALUE ||
-        !CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                        &process)) {
+        !CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        directory.empty() ? nullptr : directory.c_str(), &startup, &process)) {
         ADD_FAILURE() << "cannot start dtmhost: error " << GetLastError();
     } else {
         WaitForSingleObject(process.hProcess, INFINITE);

@@ -44,6 +44,12 @@ struct ProcessResult {
 // Runs the built dtmhost with these arguments (UTF-8), with no standard input.
 ProcessResult RunDtmhost(const std::vector<std::string>& args);
 
+#if defined(_WIN32)
+// Runs `program` (a full path) the same way, in the working folder given.
+ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& workingDirectory);
+#endif
+
 // The module file that dtmhost loads when no --module is given.
 std::string DtmhostModule();
 

@@ -2,6 +2,15 @@
 // exit status 1 for a request the module cannot serve and 2 for a malformed command line.
 #include "tests/dtmhost/dtmhost_process.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/support/shared_library.h"
+#endif
+
 namespace dtmhost_test {
 namespace {
 
@@ -68,6 +77,56 @@ TEST(DtmhostErrors, ClearMessageAndExitStatus) {
         EXPECT_EQ(r.out, "") << command;
     }
 }
+
+#if defined(_WIN32)
+
+// dtmhost.exe loads the module by its full path: the one in its own folder, or the one
+// that --module names, made absolute against the working folder. A module that only the
+// working folder or PATH holds is never taken.
+class DtmhostModuleSearch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string program = test_support::BuiltFile(DTMHOST_PROGRAM);
+        builtFolder = program.substr(0, program.find_last_of('\\'));
+        std::filesystem::create_directories(lonely);
+        std::filesystem::create_directories(work / "sub");
+        std::filesystem::copy_file(program, lonely / "dtmhost.exe");
+        std::filesystem::copy_file(test_support::BuiltFile(kObjectModel), lonely / kObjectModel);
+        std::filesystem::copy_file(DtmhostModule(), work / "sub" / kModule);
+    }
+    void TearDown() override {
+        _putenv_s("PATH", savedPath.c_str());
+        std::filesystem::remove_all(root);
+    }
+
+    static constexpr const char* kModule = "VNX11_152D_0401.dll";
+    static constexpr const char* kObjectModel = "VNXPBQ47StdLibCOM.dll";
+    const char* const path = std::getenv("PATH");
+    const std::string savedPath = path ? path : "";
+    std::string builtFolder;  // the built programs, the module and the object model
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("dtmhost-" + std::to_string(GetCurrentProcessId()));
+    const std::filesystem::path lonely = root / "lonely";  // dtmhost.exe with the object model only
+    const std::filesystem::path work = root / "work";      // a copy of the module in the folder "sub"
+};
+
+TEST_F(DtmhostModuleSearch, WithoutAModuleBesideItNoneIsTakenFromTheWorkingFolderOrPath) {
+    ASSERT_EQ(_putenv_s("PATH", builtFolder.c_str()), 0);
+    const std::string expected = (lonely / kModule).string();
+    const ProcessResult r = RunProgram((lonely / "dtmhost.exe").string(), {"items"}, builtFolder);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "dtmhost: cannot load the module " + expected + ": there is no file " + expected + "\n");
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(DtmhostModuleSearch, ARelativeModuleIsMadeAbsoluteAgainstTheWorkingFolder) {
+    const ProcessResult r = RunProgram(test_support::BuiltFile(DTMHOST_PROGRAM),
+                                       {"--module", "sub\\VNX11_152D_0401.dll", "info"}, work.string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.json()["GetModulePath"], (work / "sub" / kModule).string());
+}
+
+#endif
 
 }  // namespace
 }  // namespace dtmhost_test
