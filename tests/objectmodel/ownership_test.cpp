@@ -473,6 +473,21 @@ void ExpectAddsItsOwnEntry(const char* name, Fill fill, AddFirst addFirst, Key k
     }
 }
 
+// The same for a set whose entries carry a description: `make(i)` gives entry i, which
+// then gets its text as description.
+template <typename Set, typename Make>
+void ExpectAddsItsOwnDescribedEntry(const char* name, Make make) {
+    ExpectAddsItsOwnEntry<Set>(
+        name,
+        [&make](Set& s, int i) {
+            auto entry = make(i);
+            entry.putDescription(EntryText(i));
+            s.Add(entry);
+        },
+        [](Set& s) { s.Add(s.entries()[0]); },
+        [](const Set& s, int k) { return s.entries()[k].getDescription().str(); });
+}
+
 TEST(Ownership, AddingAnEntryOfTheSetItselfCopiesIt) {
     ExpectAddsItsOwnEntry<CDDDefinitionSet>(
         "definition set", [](CDDDefinitionSet& s, int i) { s.Insert(EntryDefinition(i)); },
@@ -482,34 +497,15 @@ TEST(Ownership, AddingAnEntryOfTheSetItselfCopiesIt) {
         "definition list", [](CDDDefinitionList& s, int i) { s.Add(EntryDefinition(i), i, -1); },
         [](CDDDefinitionList& s) { s.Add(s.entries()[0].definition, s.entries()[0].first, -1); },
         [](const CDDDefinitionList& s, int k) { return s.entries()[k].definition.name().str(); });
-    ExpectAddsItsOwnEntry<CDDEnumeratorSet>(
-        "enumerators",
-        [](CDDEnumeratorSet& s, int i) {
-            CDDEnumerator entry;
-            entry.putValue(i);
-            entry.putDescription(EntryText(i));
-            s.Add(entry);
-        },
-        [](CDDEnumeratorSet& s) { s.Add(s.entries()[0]); },
-        [](const CDDEnumeratorSet& s, int k) { return s.entries()[k].getDescription().str(); });
-    ExpectAddsItsOwnEntry<CDDBitEnumeratorSet>(
-        "bit enumerators",
-        [](CDDBitEnumeratorSet& s, int i) {
-            CDDBitEnumerator entry(1 << i);
-            entry.putDescription(EntryText(i));
-            s.Add(entry);
-        },
-        [](CDDBitEnumeratorSet& s) { s.Add(s.entries()[0]); },
-        [](const CDDBitEnumeratorSet& s, int k) { return s.entries()[k].getDescription().str(); });
-    ExpectAddsItsOwnEntry<CDDDedicatedValueSet>(
-        "dedicated values",
-        [](CDDDedicatedValueSet& s, int i) {
-            CDDDedicatedValue entry{CDDCommonVariant(i)};
-            entry.putDescription(EntryText(i));
-            s.Add(entry);
-        },
-        [](CDDDedicatedValueSet& s) { s.Add(s.entries()[0]); },
-        [](const CDDDedicatedValueSet& s, int k) { return s.entries()[k].getDescription().str(); });
+    ExpectAddsItsOwnDescribedEntry<CDDEnumeratorSet>("enumerators", [](int i) {
+        CDDEnumerator entry;
+        entry.putValue(i);
+        return entry;
+    });
+    ExpectAddsItsOwnDescribedEntry<CDDBitEnumeratorSet>("bit enumerators",
+                                                        [](int i) { return CDDBitEnumerator(1 << i); });
+    ExpectAddsItsOwnDescribedEntry<CDDDedicatedValueSet>("dedicated values",
+                                                         [](int i) { return CDDDedicatedValue{CDDCommonVariant(i)}; });
     ExpectAddsItsOwnEntry<CDDMenuItemList>(
         "menu items", [](CDDMenuItemList& s, int i) { s.Add(CDDMenuItem(EntryDefinition(i)), -1, -1); },
         [](CDDMenuItemList& s) { s.Add(s.items()[0], -1, -1); },
