@@ -8,13 +8,16 @@
 // kDefaultRegistryFile. Every change rewrites the file atomically (a new file beside it,
 // synced, then renamed over it) under an exclusive lock on its directory, so concurrent
 // writers lose nothing and a crash leaves the old or the new contents; the file keeps its
-// mode, owner and group. The location may be a symbolic link: its target is read and
-// replaced in the target's own directory, the link stays. A link in a sticky, world-writable
-// directory is followed only when the effective user or the directory's owner owns it;
-// others are refused with ERROR_ACCESS_DENIED. Missing directories are created only along
-// the location as written. Anything there but a regular file of at most 16 MiB (a device, a
-// FIFO, a directory, a loop of links, a link into a missing directory) is refused with
-// ERROR_BADDB and left as it is.
+// mode, owner and group (a group it cannot keep gets no rights). The location may be a
+// symbolic link: its target is read and replaced in the target's own directory, the link
+// stays. A link in a sticky, world-writable directory is followed only when the effective
+// user or the directory's owner owns it; others are refused with ERROR_ACCESS_DENIED.
+// Missing directories are created only along the location as written. The directory found
+// is held open while the file is read and written there, so a name on the way that changes
+// meanwhile cannot redirect the write. Anything there but a regular file of at most 16 MiB
+// (a device, a FIFO, a directory, a loop of links, a link into a missing directory) is
+// refused with ERROR_BADDB and left as it is; a change that would grow the file past
+// 16 MiB is refused with ERROR_REGISTRY_QUOTA_LIMIT and the file left as it is.
 //
 // On both, key names are opaque bytes; only "\" separates key levels, so a name with blanks
 // and slashes is one key. Value data is kept exactly as given, byte for byte.
@@ -34,6 +37,7 @@ inline constexpr std::int32_t ERROR_INVALID_HANDLE = 6;
 inline constexpr std::int32_t ERROR_NOT_ENOUGH_MEMORY = 8;
 inline constexpr std::int32_t ERROR_BAD_NETPATH = 53;
 inline constexpr std::int32_t ERROR_INVALID_PARAMETER = 87;
+inline constexpr std::int32_t ERROR_REGISTRY_QUOTA_LIMIT = 613;  // a change would grow the store past its bound
 inline constexpr std::int32_t ERROR_BADDB = 1009;             // the store's file is not readable as a store
 inline constexpr std::int32_t ERROR_REGISTRY_IO_FAILED = 1016;
 inline constexpr std::int32_t ERROR_KEY_DELETED = 1018;       // the open key has been deleted

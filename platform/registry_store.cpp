@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <filesystem>
+#include <climits>
+#include <unordered_map>
+#include <utility>
 
 namespace platform::registry_store {
 
@@ -46,8 +50,11 @@ public:
     ~Descriptor() {
         if (fd_ >= 0) close(fd_);
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        Descriptor old(std::exchange(fd_, other.release()));
+        return *this;
+    }
     int get() const { return fd_; }
     int release() {
         const int fd = fd_;
@@ -58,13 +65,6 @@ public:
 private:
     int fd_;
 };
-
-std::string DirectoryOf(const std::string& file) {
-    const auto slash = file.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return file.substr(0, slash);
-}
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
@@ -166,12 +166,14 @@ bool ReadQuoted(std::string_view line, std::size_t& at, std::string& text) {
     ++at;
     text.clear();
     while (at < line.size()) {
+        // The bytes up to the next quote or backslash, at once.
+        std::size_t plain = at;
+        while (plain < line.size() && line[plain] != '"' && line[plain] != '\\') ++plain;
+        text.append(line.substr(at, plain - at));
+        at = plain;
+        if (at == line.size()) break;
         const char c = line[at++];
         if (c == '"') return true;
-        if (c != '\\') {
-            text += c;
-            continue;
-        }
         if (at >= line.size()) return false;
         const char escaped = line[at++];
         if (escaped == '\\' || escaped == '"') {
@@ -233,7 +235,12 @@ bool ParseValue(std::string_view line, RegistryValue& value) {
 
 bool Parse(std::string_view text, Store& store) {
     if (text.empty()) return true;
+    // Where each name read so far stands among its key's values, so that a name read again
+    // replaces its value in place without a search (a key may hold many values).
+    using Positions = std::unordered_map<std::string, std::size_t>;
+    std::unordered_map<const std::vector<RegistryValue>*, Positions> positionsByKey;
     std::vector<RegistryValue>* current = nullptr;
+    Positions* positions = nullptr;
     bool header = true;
     while (!text.empty()) {
         const auto end = text.find('\n');
@@ -251,52 +258,64 @@ bool Parse(std::string_view text, Store& store) {
             if (!path.empty() && !IsValidKeyPath(path)) return false;
             AddKeyWithParents(store, path);
             current = &store.keys[path];
+            positions = &positionsByKey[current];
             continue;
         }
         RegistryValue value;
         if (!current || !ParseValue(line, value)) return false;
-        PutValue(*current, value);
+        const auto [position, added] = positions->try_emplace(value.name, current->size());
+        if (added) {
+            current->push_back(std::move(value));
+        } else {
+            RegistryValue& existing = (*current)[position->second];
+            existing.type = value.type;
+            existing.data = std::move(value.data);
+        }
     }
     return true;
 }
 
-// Creates the missing directories of a resolved path; whatever stands on the way must be a
-// directory itself, not a link to one.
-std::int32_t MakeDirectories(const std::string& directory) {
-    struct stat info {};
-    if (lstat(directory.c_str(), &info) != 0) {
-        if (errno != ENOENT) return FromErrno(errno);
-        const std::string parent = DirectoryOf(directory);
-        if (parent != directory) {
-            const std::int32_t result = MakeDirectories(parent);
-            if (result != ERROR_SUCCESS) return result;
-        }
-        if (mkdir(directory.c_str(), 0755) == 0) return ERROR_SUCCESS;
-        if (errno != EEXIST || lstat(directory.c_str(), &info) != 0) return FromErrno(errno);
+// Creates a file of its own beside the store, under a random name, for this process alone.
+int CreateTemporary(int folder, const std::string& name, std::string& temporary) {
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[6];
+        if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
+        temporary = name + '.';
+        for (const unsigned char r : random) temporary += kLetters[r % (sizeof kLetters - 1)];
+        const int fd = openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
-    return S_ISDIR(info.st_mode) ? ERROR_SUCCESS : ERROR_REGISTRY_IO_FAILED;
+    errno = EEXIST;
+    return -1;
 }
 
-// A new file beside the store, written and synced, then renamed over the store. It takes
-// the store's owner and group (as far as the process may give them) and then its permission
-// bits, both before the contents go in, so it is at no time more readable than the store.
-std::int32_t WriteAtomically(const std::string& file, int directory, const std::string& text) {
-    struct stat old {};
-    const bool exists = lstat(file.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) return FromErrno(errno);
-    std::string temporary = file + ".XXXXXX";
-    Descriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
+// A new file in the store's folder, written and synced, then renamed over the store. It
+// takes the store's owner and group (as far as the process may give them) and then its
+// permission bits, both before the contents go in, so it is at no time more readable than
+// the store: a group other than the store's gets no rights. `old` is the store as it was
+// read under the lock; null for a new store. Nothing is left behind when a step fails.
+std::int32_t WriteAtomically(int folder, const std::string& name, const std::string& text, const struct stat* old) {
+    std::string temporary;
+    Descriptor fd(CreateTemporary(folder, name, temporary));
     if (fd.get() < 0) return FromErrno(errno);
-    const auto fail = [&temporary](int error) {
-        unlink(temporary.c_str());
+    const auto fail = [&](int error) {
+        unlinkat(folder, temporary.c_str(), 0);
         return FromErrno(error);
     };
-    if (exists && fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
-        // Without the right to give the file away, the group may still be the store's.
-        if (errno != EPERM) return fail(errno);
-        if (fchown(fd.get(), static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM) return fail(errno);
+    mode_t mode = kNewStoreMode;
+    if (old) {
+        mode = old->st_mode & 0777;
+        if (fchown(fd.get(), old->st_uid, old->st_gid) != 0) {
+            // Without the right to give the file away, the group may still be the store's.
+            if (errno != EPERM) return fail(errno);
+            if (fchown(fd.get(), static_cast<uid_t>(-1), old->st_gid) != 0) {
+                if (errno != EPERM) return fail(errno);
+                mode &= ~mode_t{070};
+            }
+        }
     }
-    if (fchmod(fd.get(), exists ? old.st_mode & 0777 : kNewStoreMode) != 0) return fail(errno);
+    if (fchmod(fd.get(), mode) != 0) return fail(errno);
     for (std::size_t written = 0; written < text.size();) {
         const ssize_t count = write(fd.get(), text.data() + written, text.size() - written);
         if (count < 0) {
@@ -307,9 +326,9 @@ std::int32_t WriteAtomically(const std::string& file, int directory, const std::
     }
     if (fsync(fd.get()) != 0) return fail(errno);
     if (close(fd.release()) != 0) return fail(errno);
-    if (rename(temporary.c_str(), file.c_str()) != 0) return fail(errno);
+    if (renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) return fail(errno);
     // Makes the rename durable; the new contents are in place either way.
-    fsync(directory);
+    fsync(folder);
     return ERROR_SUCCESS;
 }
 
@@ -343,93 +362,161 @@ void PushNames(std::vector<Step>& steps, std::string_view path, bool written) {
 // machine's setting: a link in a sticky, world-writable folder is followed only when the
 // effective user or the folder's owner owns it, so a link another user planted in /tmp
 // cannot steer a privileged writer.
-std::int32_t MayFollow(const std::string& folder, const struct stat& link) {
+std::int32_t MayFollow(int folder, const struct stat& link) {
     struct stat info {};
-    if (stat(folder.c_str(), &info) != 0) return FromErrno(errno);
+    if (fstat(folder, &info) != 0) return FromErrno(errno);
     const bool shared = (info.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
     if (!shared || link.st_uid == geteuid() || link.st_uid == info.st_uid) return ERROR_SUCCESS;
     return ERROR_ACCESS_DENIED;
 }
 
-// The file that `file` names, as a path without links: resolved name by name, each link
-// followed (a relative one against its own folder) under MayFollow, at most kMaxLinks of
-// them. The file need not exist (the store is then new); folders missing on the way are
-// accepted only where the location as written names them, for they will be created, never
-// where a link's text does. Anything that is neither a regular file nor missing is not a
-// store: a device, a FIFO, a socket, a folder or a name of one, a loop of links.
-std::int32_t ResolveStoreFile(const std::string& file, std::string& target) {
-    if (NamesFolder(file)) return ERROR_BADDB;
-    std::string folder = "/";  // resolved so far, ending in "/"
-    if (file.front() != '/') {
-        std::error_code error;
-        folder = std::filesystem::current_path(error).string();
-        if (error) return FromErrno(error.value());
-        if (!folder.ends_with('/')) folder += '/';
+// The text of the link open at `link`. Links under /proc report no size, and one may
+// change meanwhile, so the buffer grows until the text fits.
+std::int32_t ReadLink(int link, const struct stat& info, std::string& text) {
+    std::size_t size = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 256;
+    for (;;) {
+        size = std::min<std::size_t>(size, PATH_MAX);
+        text.resize(size);
+        const ssize_t length = readlinkat(link, "", text.data(), size);
+        if (length < 0) return FromErrno(errno);
+        if (static_cast<std::size_t>(length) < size) {
+            text.resize(static_cast<std::size_t>(length));
+            return ERROR_SUCCESS;
+        }
+        if (size == PATH_MAX) return FromErrno(ENAMETOOLONG);
+        size *= 2;
     }
+}
+
+// Where the store is: the deepest folder of its location that exists, held open, the
+// folders the location names below it that do not exist yet, and the store's name in the
+// last of them.
+struct Place {
+    Descriptor folder{-1};
+    std::vector<std::string> missing;
+    std::string name;
+};
+
+// Walks `file` name by name from the root or the working folder, holding each folder open
+// and never following a link implicitly: each link is read and followed (a relative one
+// against its own folder) under MayFollow, at most kMaxLinks of them. The store need not
+// exist (it is then new); folders missing on the way are accepted only where the location
+// as written names them, for they will be created, never where a link's text does.
+// Anything that is neither a regular file nor missing is not a store: a device, a FIFO, a
+// socket, a folder or a name of one, a loop of links.
+std::int32_t Locate(const std::string& file, Place& place) {
+    if (file.empty() || NamesFolder(file)) return ERROR_BADDB;
+    Descriptor folder(open(file.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0) return FromErrno(errno);
     std::vector<Step> steps;
     PushNames(steps, file, true);
     for (int links = 0; !steps.empty();) {
-        const Step step = std::move(steps.back());
+        Step step = std::move(steps.back());
         steps.pop_back();
-        if (step.name == "..") {
-            if (folder != "/") folder.erase(folder.rfind('/', folder.size() - 2) + 1);
-            continue;
-        }
-        target = folder + step.name;
-        struct stat info {};
-        if (lstat(target.c_str(), &info) != 0) {
+        // ".." is opened like any name: the folder above the one held, the root's own root.
+        Descriptor next(openat(folder.get(), step.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (next.get() < 0) {
             if (errno != ENOENT) return FromErrno(errno);
-            if (steps.empty()) return ERROR_SUCCESS;
-            // A missing folder; every name after it is the location's own (a link's names
-            // come first), and names one more folder or the file.
-            if (!step.written) return ERROR_BADDB;
-            for (auto next = steps.rbegin(); next != steps.rend(); ++next) {
-                if (next->name == "..") return ERROR_BADDB;
-                target += '/';
-                target += next->name;
+            // A missing folder: every name after it is the location's own (a link's names
+            // come first) and names one more folder or the store.
+            if (!steps.empty() && !step.written) return ERROR_BADDB;
+            steps.push_back(std::move(step));
+            for (auto name = steps.rbegin(); name + 1 != steps.rend(); ++name) {
+                if (name->name == "..") return ERROR_BADDB;
+                place.missing.push_back(std::move(name->name));
             }
+            place.name = std::move(steps.front().name);
+            place.folder = std::move(folder);
             return ERROR_SUCCESS;
         }
+        struct stat info {};
+        if (fstat(next.get(), &info) != 0) return FromErrno(errno);
         if (S_ISLNK(info.st_mode)) {
             if (++links > kMaxLinks) return ERROR_BADDB;
-            const std::int32_t allowed = MayFollow(folder, info);
-            if (allowed != ERROR_SUCCESS) return allowed;
-            std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
-            const ssize_t length = readlink(target.c_str(), link.data(), link.size());
-            if (length < 0) return FromErrno(errno);
-            if (static_cast<std::size_t>(length) == link.size()) return ERROR_REGISTRY_IO_FAILED;  // changed meanwhile
-            link.resize(static_cast<std::size_t>(length));
+            std::int32_t result = MayFollow(folder.get(), info);
+            std::string link;
+            if (result == ERROR_SUCCESS) result = ReadLink(next.get(), info, link);
+            if (result != ERROR_SUCCESS) return result;
             if (link.empty() || (steps.empty() && NamesFolder(link))) return ERROR_BADDB;
-            if (link.front() == '/') folder.erase(1);  // from the root
+            if (link.front() == '/') {
+                folder = Descriptor(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                if (folder.get() < 0) return FromErrno(errno);
+            }
             PushNames(steps, link, false);
             continue;
         }
-        if (steps.empty()) return S_ISREG(info.st_mode) ? ERROR_SUCCESS : ERROR_BADDB;
+        if (steps.empty()) {
+            if (!S_ISREG(info.st_mode)) return ERROR_BADDB;
+            place.name = std::move(step.name);
+            place.folder = std::move(folder);
+            return ERROR_SUCCESS;
+        }
         if (!S_ISDIR(info.st_mode)) return FromErrno(ENOTDIR);
-        folder = target + '/';
+        folder = std::move(next);
     }
     return ERROR_BADDB;  // ends in a folder
 }
 
-// Reads a resolved store file: opened without blocking and without following a link, and
-// read only while it is a regular file within the size bound.
-std::int32_t ReadStoreFile(const std::string& target, std::string& text) {
-    Descriptor fd(open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-    if (fd.get() < 0) return errno == ENOENT ? ERROR_SUCCESS : FromErrno(errno);
-    struct stat info {};
+void MakeEmpty(Store& store) {
+    store.keys.clear();
+    store.keys.try_emplace(std::string());
+}
+
+// Reads the store `name` in `folder` into `store`: opened without blocking and without
+// following a link, and read only while it is a regular file within the size bound. A
+// missing store is empty; `found` then stays false, otherwise `info` describes the file.
+std::int32_t ReadStore(int folder, const std::string& name, Store& store, bool& found, struct stat& info) {
+    MakeEmpty(store);
+    found = false;
+    Descriptor fd(openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) return ERROR_SUCCESS;
+        return errno == ENXIO ? ERROR_BADDB : FromErrno(errno);  // ENXIO: a socket or a device without a driver
+    }
     if (fstat(fd.get(), &info) != 0) return FromErrno(errno);
     if (!S_ISREG(info.st_mode) || static_cast<std::uint64_t>(info.st_size) > kMaxStoreSize) return ERROR_BADDB;
-    char buffer[8192];
+    found = true;
+    std::string text;
+    text.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
     for (;;) {
         const ssize_t count = read(fd.get(), buffer, sizeof buffer);
         if (count < 0) {
             if (errno == EINTR) continue;
             return FromErrno(errno);
         }
-        if (count == 0) return ERROR_SUCCESS;
+        if (count == 0) break;
         if (text.size() + static_cast<std::size_t>(count) > kMaxStoreSize) return ERROR_BADDB;  // grew meanwhile
         text.append(buffer, static_cast<std::size_t>(count));
     }
+    return Parse(text, store) ? ERROR_SUCCESS : ERROR_BADDB;
+}
+
+// Reads the store at a place found by Locate; where folders are still missing, it is new.
+std::int32_t ReadPlace(const Place& place, Store& store) {
+    if (!place.missing.empty()) {
+        MakeEmpty(store);
+        return ERROR_SUCCESS;
+    }
+    bool found = false;
+    struct stat info {};
+    return ReadStore(place.folder.get(), place.name, store, found, info);
+}
+
+// Creates the folders still missing at `place`, each in the one held before it, and holds
+// the last one.
+std::int32_t MakeFolders(Place& place) {
+    for (const std::string& name : place.missing) {
+        if (mkdirat(place.folder.get(), name.c_str(), 0755) != 0 && errno != EEXIST) return FromErrno(errno);
+        Descriptor next(openat(place.folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (next.get() < 0) return FromErrno(errno);
+        struct stat info {};
+        if (fstat(next.get(), &info) != 0) return FromErrno(errno);
+        if (!S_ISDIR(info.st_mode)) return FromErrno(ENOTDIR);  // something else came meanwhile
+        place.folder = std::move(next);
+    }
+    place.missing.clear();
+    return ERROR_SUCCESS;
 }
 
 }  // namespace
@@ -476,58 +563,51 @@ void PutValue(std::vector<RegistryValue>& values, const RegistryValue& value) {
 }
 
 std::int32_t Load(const std::string& file, Store& store) {
-    store.keys.clear();
-    store.keys.try_emplace(std::string());
-    std::string target;
-    std::string text;
-    std::int32_t result = ResolveStoreFile(file, target);
-    if (result == ERROR_SUCCESS) result = ReadStoreFile(target, text);
-    if (result != ERROR_SUCCESS) return result;
-    return Parse(text, store) ? ERROR_SUCCESS : ERROR_BADDB;
+    Place place;
+    std::int32_t result = Locate(file, place);
+    if (result == ERROR_SUCCESS) result = ReadPlace(place, store);
+    return result;
 }
 
 std::int32_t CheckWritable(const std::string& file) {
-    std::string target;
-    const std::int32_t resolved = ResolveStoreFile(file, target);
-    if (resolved != ERROR_SUCCESS) return resolved;
-    std::string directory = DirectoryOf(target);
-    for (;;) {
-        struct stat info {};
-        if (stat(directory.c_str(), &info) == 0) break;
-        if (errno != ENOENT) return FromErrno(errno);
-        const std::string parent = DirectoryOf(directory);
-        if (parent == directory) return ERROR_REGISTRY_IO_FAILED;
-        directory = parent;
-    }
-    if (faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return FromErrno(errno);
+    Place place;
+    const std::int32_t result = Locate(file, place);
+    if (result != ERROR_SUCCESS) return result;
+    // The store's folder, or the deepest one there is of those it will be created in.
+    if (faccessat(place.folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0) return FromErrno(errno);
     return ERROR_SUCCESS;
 }
 
 std::int32_t Modify(const std::string& file, const Change& change) {
     // Works on the file the name leads to, so a link stays a link and its target is replaced
-    // in its own directory.
-    std::string target;
-    std::int32_t result = ResolveStoreFile(file, target);
+    // in its own folder; that folder is held open from the walk on, so whatever becomes of
+    // the names on the way, the store is read and written where the walk found it.
+    Place place;
+    std::int32_t result = Locate(file, place);
     if (result != ERROR_SUCCESS) return result;
     Store store;
     bool changed = false;
-    result = Load(target, store);
+    result = ReadPlace(place, store);
     if (result == ERROR_SUCCESS) result = change(store, changed);
     if (result != ERROR_SUCCESS || !changed) return result;
 
-    const std::string directory = DirectoryOf(target);
-    result = MakeDirectories(directory);
+    result = MakeFolders(place);
     if (result != ERROR_SUCCESS) return result;
-    Descriptor lock(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (lock.get() < 0) return FromErrno(errno);
-    while (flock(lock.get(), LOCK_EX) != 0) {
+    const Descriptor folder(openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0) return FromErrno(errno);
+    while (flock(folder.get(), LOCK_EX) != 0) {
         if (errno != EINTR) return FromErrno(errno);
     }
+    bool found = false;
+    struct stat old {};
     changed = false;
-    result = Load(target, store);
+    result = ReadStore(folder.get(), place.name, store, found, old);
     if (result == ERROR_SUCCESS) result = change(store, changed);
     if (result != ERROR_SUCCESS || !changed) return result;
-    return WriteAtomically(target, lock.get(), Format(store));
+    const std::string text = Format(store);
+    // A store beyond the bound could not be read again.
+    if (text.size() > kMaxStoreSize) return ERROR_REGISTRY_QUOTA_LIMIT;
+    return WriteAtomically(folder.get(), place.name, text, found ? &old : nullptr);
 }
 
 }  // namespace platform::registry_store

@@ -184,17 +184,15 @@ protected:
     // The store's file; empty when there is none.
     std::string Snapshot() const { return fs::exists(store) ? ReadFile(store) : std::string(); }
 
-    // Runs `operation` in a child process that may not write the store's directory and
-    // answers the codes it returned. As root (where permission bits do not stop writes) the
-    // child drops to an unprivileged user; otherwise the directory is made read-only.
-    std::vector<std::int32_t> WithoutWriteRights(const std::function<std::vector<std::int32_t>()>& operation) {
+    // Runs `operation` in a child process and answers the codes it returned. As root the
+    // child drops to the unprivileged user nobody (65534, group 65534, no other groups).
+    static std::vector<std::int32_t> InUnprivilegedChild(const std::function<std::vector<std::int32_t>()>& operation) {
         int channel[2];
         EXPECT_EQ(pipe(channel), 0);
-        fs::permissions(directory.path(), fs::perms(0555));
         const pid_t child = fork();
         if (child == 0) {
             close(channel[0]);
-            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
             const std::vector<std::int32_t> codes = operation();
             const auto bytes = static_cast<ssize_t>(codes.size() * sizeof(std::int32_t));
             _exit(write(channel[1], codes.data(), static_cast<std::size_t>(bytes)) == bytes ? 0 : 4);
@@ -206,10 +204,21 @@ protected:
         close(channel[0]);
         int status = 0;
         waitpid(child, &status, 0);
-        fs::permissions(directory.path(), fs::perms(0755));
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
         return codes;
     }
+
+    // Runs `operation` in a child process that may not write the store's directory and
+    // answers the codes it returned. As root (where permission bits do not stop writes) the
+    // child drops to an unprivileged user; otherwise the directory is made read-only.
+    std::vector<std::int32_t> WithoutWriteRights(const std::function<std::vector<std::int32_t>()>& operation) {
+        fs::permissions(directory.path(), fs::perms(0555));
+        const std::vector<std::int32_t> codes = InUnprivilegedChild(operation);
+        fs::permissions(directory.path(), fs::perms(0755));
+        return codes;
+    }
+
+    static constexpr uid_t kNobody = 65534;
 
     TemporaryDirectory directory;
     const fs::path store = directory.path() / "HKEY_LOCAL_MACHINE.reg";
