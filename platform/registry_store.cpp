@@ -564,9 +564,8 @@ void PutValue(std::vector<RegistryValue>& values, const RegistryValue& value) {
 
 std::int32_t Load(const std::string& file, Store& store) {
     Place place;
-    std::int32_t result = Locate(file, place);
-    if (result == ERROR_SUCCESS) result = ReadPlace(place, store);
-    return result;
+    const std::int32_t result = Locate(file, place);
+    return result == ERROR_SUCCESS ? ReadPlace(place, store) : result;
 }
 
 std::int32_t CheckWritable(const std::string& file) {

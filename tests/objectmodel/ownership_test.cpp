@@ -445,7 +445,6 @@ TEST(Ownership, ReserveMakesRoomAndKeepsTheEntries) {
     EXPECT_EQ(list.entries()[20].first, 19);
 }
 
-
 // A text per entry, longer than any short-string buffer, so that a copy from freed or
 // moved-from storage shows.
 CStrPP EntryText(int i) {

@@ -372,8 +372,14 @@ TEST_F(RegistryFileTest, StoreReplacedMeanwhileIsNeitherFollowedNorCopied) {
     };
     const Case cases[] = {
         {"link before the lock", 1, toLink, ERROR_BADDB},
-        {"FIFO before the lock", 1, [&] { fs::remove(store), mkfifo(store.c_str(), 0600); }, ERROR_BADDB},
-        {"folder before the lock", 1, [&] { fs::remove(store), fs::create_directory(store); }, ERROR_BADDB},
+        {"FIFO before the lock", 1, [&] {
+             fs::remove(store);
+             mkfifo(store.c_str(), 0600);
+         }, ERROR_BADDB},
+        {"folder before the lock", 1, [&] {
+             fs::remove(store);
+             fs::create_directory(store);
+         }, ERROR_BADDB},
         {"link after the locked read", 2, toLink, ERROR_SUCCESS},
     };
     for (const Case& c : cases) {
