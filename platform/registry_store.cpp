@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <ctime>
 #include <unordered_map>
 #include <utility>
 
@@ -275,12 +277,36 @@ bool Parse(std::string_view text, Store& store) {
     return true;
 }
 
+// Fills `bytes` for a temporary name. The name need only be hard to guess: O_EXCL is what
+// makes the file this process's own, so where getrandom cannot serve (a sandbox without it,
+// no entropy yet, interrupted again and again) the clock, the process and the attempt mixed
+// together stand in, and the change goes ahead.
+template <std::size_t N>
+void NameBytes(unsigned char (&bytes)[N], int attempt) {
+    static_assert(N <= sizeof(std::uint64_t));
+    constexpr int kInterruptedTries = 8;
+    for (int tries = 0; tries < kInterruptedTries; ++tries) {
+        const ssize_t count = getrandom(bytes, N, GRND_NONBLOCK);
+        if (count == static_cast<ssize_t>(N)) return;
+        if (count >= 0 || errno != EINTR) break;
+    }
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    // splitmix64's finaliser spreads the inputs over every byte.
+    std::uint64_t x = static_cast<std::uint64_t>(now.tv_sec) * 1000000000u + static_cast<std::uint64_t>(now.tv_nsec);
+    x ^= (static_cast<std::uint64_t>(getpid()) << 32) + static_cast<std::uint64_t>(attempt) * 0x9e3779b97f4a7c15u;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9u;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebu;
+    x ^= x >> 31;
+    for (std::size_t i = 0; i < N; ++i) bytes[i] = static_cast<unsigned char>(x >> (8 * i));
+}
+
 // Creates a file of its own beside the store, under a random name, for this process alone.
 int CreateTemporary(int folder, const std::string& name, std::string& temporary) {
     constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         unsigned char random[6];
-        if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
+        NameBytes(random, attempt);
         temporary = name + '.';
         for (const unsigned char r : random) temporary += kLetters[r % (sizeof kLetters - 1)];
         const int fd = openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);

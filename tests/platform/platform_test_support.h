@@ -184,15 +184,16 @@ protected:
     // The store's file; empty when there is none.
     std::string Snapshot() const { return fs::exists(store) ? ReadFile(store) : std::string(); }
 
-    // Runs `operation` in a child process and answers the codes it returned. As root the
-    // child drops to the unprivileged user nobody (65534, group 65534, no other groups).
-    static std::vector<std::int32_t> InUnprivilegedChild(const std::function<std::vector<std::int32_t>()>& operation) {
+    // Runs `operation` in a child process once `prepare` has set the child up (false: it
+    // could not, and the child fails) and answers the codes it returned.
+    static std::vector<std::int32_t> InChild(const std::function<bool()>& prepare,
+                                             const std::function<std::vector<std::int32_t>()>& operation) {
         int channel[2];
         EXPECT_EQ(pipe(channel), 0);
         const pid_t child = fork();
         if (child == 0) {
             close(channel[0]);
-            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
+            if (!prepare()) _exit(3);
             const std::vector<std::int32_t> codes = operation();
             const auto bytes = static_cast<ssize_t>(codes.size() * sizeof(std::int32_t));
             _exit(write(channel[1], codes.data(), static_cast<std::size_t>(bytes)) == bytes ? 0 : 4);
@@ -206,6 +207,15 @@ protected:
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
         return codes;
+    }
+
+    // Runs `operation` in a child process and answers the codes it returned. As root the
+    // child drops to the unprivileged user nobody (65534, group 65534, no other groups).
+    static std::vector<std::int32_t> InUnprivilegedChild(const std::function<std::vector<std::int32_t>()>& operation) {
+        const auto drop = [] {
+            return geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0);
+        };
+        return InChild(drop, operation);
     }
 
     // Runs `operation` in a child process that may not write the store's directory and

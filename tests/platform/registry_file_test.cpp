@@ -7,11 +7,20 @@
 // names on the way meanwhile; a rewrite keeps the store's mode, owner and group and is never
 // more readable than the store; a change never grows the store past what it can read back.
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -63,6 +72,28 @@ void WriteStoreOfSize(const fs::path& file, std::size_t size) {
         text += '"' + std::string(name) + "\"=\"" + std::string(length, 'x') + "\"\n";
     }
     std::ofstream(file, std::ios::binary) << text;
+}
+
+// Equal texts; a failure names the sizes and the first offset where they differ, not the
+// texts themselves (a store near the size bound is 16 MiB).
+::testing::AssertionResult SameText(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return ::testing::AssertionSuccess();
+    const auto difference = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    return ::testing::AssertionFailure() << "the text has " << actual.size() << " bytes, " << expected.size()
+                                         << " expected; they differ first at offset "
+                                         << (difference.first - actual.begin());
+}
+
+// From here on in this process getrandom fails with `error`, as in a sandbox without it.
+bool FailGetrandom(int error) {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_getrandom, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<unsigned>(error) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
 // The store's own change, run on the store's location: it adds a key, and on its `pass`-th
@@ -269,7 +300,7 @@ TEST_F(RegistryFileTest, ChangeThatWouldPassTheSizeBoundIsRefusedAndTheStoreKept
 
     EXPECT_EQ(set("b", 0), ERROR_REGISTRY_QUOTA_LIMIT);
     EXPECT_EQ(set("a", 100 - 6), ERROR_REGISTRY_QUOTA_LIMIT);
-    EXPECT_EQ(ReadFile(store), full);
+    EXPECT_TRUE(SameText(ReadFile(store), full));
     EXPECT_EQ(DirectoryEntries(directory.path()), Strings{"HKEY_LOCAL_MACHINE.reg"});
     // What shrinks the store is still done, and it loads.
     EXPECT_EQ(set("a", 0), ERROR_SUCCESS);
@@ -315,7 +346,7 @@ TEST_F(RegistryFileTest, RegistrationNearTheSizeBoundLeavesAStoreThatLoads) {
         EXPECT_LE(SizeOf(store), kSizeBound);
         EXPECT_EQ(ValuesOf("Other").size(), others);
         if (c.room < keys) {
-            EXPECT_EQ(ReadFile(store), before);
+            EXPECT_TRUE(SameText(ReadFile(store), before));
         } else {
             EXPECT_EQ(ValuesOf(kDeviceKey).size() == 5u, c.expected == 0);
         }
@@ -430,6 +461,21 @@ TEST_F(RegistryFileTest, RewriteThatCannotKeepTheGroupGivesNoGroupRights) {
     EXPECT_EQ(info.st_gid, kNobody);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
     EXPECT_EQ(ValuesOf(kDeviceKey).size(), 5u);
+}
+
+// The randomness of the temporary name never decides a change: where getrandom is missing,
+// has no entropy yet or is interrupted each time, registration still writes the key, and
+// again over the store it wrote, leaving no temporary file.
+TEST_F(RegistryFileTest, RegistrationSucceedsWhereGetrandomFails) {
+    for (const int error : {ENOSYS, EAGAIN, EINTR}) {
+        SCOPED_TRACE(std::strerror(error));
+        fs::remove(store);
+        EXPECT_EQ(InChild([error] { return FailGetrandom(error); },
+                          [] { return std::vector<std::int32_t>{DllRegisterServer(), DllRegisterServer()}; }),
+                  (std::vector<std::int32_t>{0, 0}));
+        EXPECT_EQ(ValuesOf(kDeviceKey).size(), 5u);
+        EXPECT_EQ(DirectoryEntries(directory.path()), Strings{"HKEY_LOCAL_MACHINE.reg"});
+    }
 }
 
 // Links under /proc report no size; a text longer than the first buffer is read whole.
