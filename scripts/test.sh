@@ -5,10 +5,9 @@
 # 32-bit Windows build, the real target. The Windows suites compare a dump with the normal
 # build's dtmhost, so the normal build comes first.
 #
-# The 32-bit Windows suite needs a kernel that runs 32-bit programs. Whether this machine
-# does is asked of Wine's 32-bit loader itself (DTM_WINE32_LOADER, by default
-# /usr/lib/wine/wine): where it cannot start, the 32-bit build is still built, its tests
-# are not run, and the run says so. Set DTM_WINE32_LOADER to a missing file to try that path.
+# The 32-bit Windows suite runs through scripts/wine32.sh, which lets Wine's 32-bit loader
+# start where the kernel runs no 32-bit program (qemu's user-mode emulator, set up for the
+# suite and taken down after it) and says NOT RUN, with the reason, where it cannot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --windows
@@ -28,12 +27,12 @@ done
 
 start=$SECONDS
 build windows
-loader=${DTM_WINE32_LOADER:-/usr/lib/wine/wine}
-if answer=$("$loader" --version 2>&1); then
-  ctest --preset windows -j "$jobs"
-  echo "preset windows: built and tested in $((SECONDS - start)) s"
-else
-  echo "preset windows: built in $((SECONDS - start)) s"
-  echo "NOT RUN: the 32-bit Windows tests (preset windows), because this machine cannot start Wine's 32-bit loader" \
-       "$loader ($(tail -n 1 <<<"$answer" | sed "s|^.*$loader: ||")); the 64-bit Windows suite (preset windows64) ran."
-fi
+echo "preset windows: built in $((SECONDS - start)) s"
+start=$SECONDS
+status=0
+scripts/wine32.sh ctest --preset windows -j "$jobs" || status=$?
+case $status in
+  0) echo "preset windows: tested in $((SECONDS - start)) s" ;;
+  77) ;;  # not run: the last line says so and why
+  *) exit "$status" ;;
+esac
